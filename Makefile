@@ -1,0 +1,37 @@
+# The front door: `make run` opens the window, `make test` runs every test headless.
+BUILD      ?= build
+BUILD_SAN  ?= build-sanitize
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps build run test test-plain test-sanitize bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/subnetzmaske
+
+test: test-plain test-sanitize
+
+test-plain: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B $(BUILD_SAN) $(CMAKE_ARGS) -DSUBNETZMASKE_SANITIZE=ON -DSUBNETZMASKE_BENCHMARKS=OFF
+	cmake --build $(BUILD_SAN) -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bin/bench_laden
+
+clean:
+	rm -rf $(BUILD) $(BUILD_SAN)

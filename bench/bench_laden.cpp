@@ -1,0 +1,97 @@
+// One refresh on display elements held in memory, against a baseline that writes the same
+// 96 captions, 96 colours and 24 field texts straight from the values. The ratio between
+// the two is what the derivation through the markers and digits costs.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "oktett_texte.h"
+#include "panels.h"
+#include "speicher_elemente.h"
+
+namespace {
+
+// Changes the inputs every iteration, as a drag does.
+void naechste_werte(std::int32_t schritt) {
+  for (int b = 1; b <= bloecke_je_adresse; ++b) {
+    ip_werte[b] = (schritt * 37 + b * 11) & 0xFF;
+    maske_werte[b] = (schritt * 53 + b * 29) & 0xFF;
+  }
+}
+
+void direkt_schreiben(ziffern_reihe& ziffern, lampen_reihe& lampen, felder_reihe& felder,
+                      const oktett_werte& werte) {
+  for (int p = 1; p <= bits_je_adresse; ++p) {
+    const bool eins = (werte[block_von(p)] >> (bits_je_block - zeichen_von(p))) & 1;
+    ziffern[p]->SetCaption(eins ? "1" : "0");
+    lampen[p]->SetBrushColor(eins ? clRed : clWhite);
+  }
+  for (int b = 1; b <= bloecke_je_adresse; ++b) {
+    felder[b]->SetText(dezimal_text(werte[b]));
+    felder[bloecke_je_adresse + b]->SetText(hex_text(werte[b]));
+  }
+}
+
+void BM_baseline_direkt(benchmark::State& state) {
+  speicher_panels anzeige;
+  std::int32_t schritt = 0;
+  for (auto _ : state) {
+    naechste_werte(++schritt);
+    oktett_werte und;
+    for (int b = 1; b <= bloecke_je_adresse; ++b) {
+      und[b] = ip_werte[b] & maske_werte[b];
+    }
+    direkt_schreiben(ip_ziffern, ip_lampen, ip_felder, ip_werte);
+    direkt_schreiben(maske_ziffern, maske_lampen, maske_felder, maske_werte);
+    direkt_schreiben(und_ziffern, und_lampen, und_felder, und);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_baseline_direkt);
+
+void BM_panels_laden(benchmark::State& state) {
+  speicher_panels anzeige;
+  std::int32_t schritt = 0;
+  for (auto _ : state) {
+    naechste_werte(++schritt);
+    panels_laden();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_panels_laden);
+
+// Prints the usual table, then each benchmark's time as a ratio to the baseline.
+class VerhaeltnisReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) {
+        zeiten_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double basis = zeiten_["BM_baseline_direkt"];
+    for (const auto& [name, zeit] : zeiten_) {
+      std::printf("%-24s %10.1f ns  ratio to baseline %.2f\n", name.c_str(), zeit, zeit / basis);
+    }
+  }
+
+ private:
+  std::map<std::string, double> zeiten_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  VerhaeltnisReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
