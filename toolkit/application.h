@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <vector>
+
+#include "form.h"
+
+// The application object: builds Qt's application, creates the forms it owns, runs the
+// event loop and destroys the forms when it ends.
+class TApplication {
+ public:
+  // Qt sees only the program's name: the program reads no command line, not even Qt's
+  // own options such as -style or -reverse.
+  void Initialize();
+
+  // What Initialize sets up beyond Qt's application: the substitutes for the form's font
+  // faces and the main icon "MAINICON". Programs that build their own QApplication, such as
+  // the tests, call it directly.
+  static void schriften_und_symbol_laden();
+
+  // The first form created is the main form, shown by Run.
+  template <class F>
+  void CreateForm(F*& variable) {
+    forms_.push_back(TForm::Create(variable));
+  }
+
+  // Shows the main form, processes events until it is closed, destroys every form and
+  // returns the process's exit code, always 0.
+  int Run();
+
+ private:
+  std::unique_ptr<QApplication> qt_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+extern TApplication Application;
