@@ -48,7 +48,9 @@ std::string zahl_text(std::int32_t value, int basis) {
 
 }  // namespace
 
-std::string dezimal_text(std::int32_t value) { return zahl_text(value, 10); }
+std::string dezimal_text(std::int32_t value) {
+  return zahl_text(value, 10);
+}
 
 std::string hex_text(std::int32_t value) {
   std::string text = zahl_text(value, 16);

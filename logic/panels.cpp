@@ -17,8 +17,12 @@ namespace {
 constexpr std::string_view eins = "1";
 constexpr std::string_view null = "0";
 
-bool liest_eins(const beschriftung* ziffer) { return ziffer->Caption() == eins; }
-bool ist_rot(const lampe* marker) { return marker->BrushColor() == clRed; }
+bool liest_eins(const beschriftung* ziffer) {
+  return ziffer->Caption() == eins;
+}
+bool ist_rot(const lampe* marker) {
+  return marker->BrushColor() == clRed;
+}
 
 void felder_schreiben(felder_reihe& felder, const oktett_werte& werte, const oktett_texte& hex) {
   for (int b = 1; b <= bloecke_je_adresse; ++b) {
@@ -76,7 +80,6 @@ void und_panel_laden() {
 
 void panels_laden() {
   eingabe_panel_laden(ip_werte, ip_hex, ip_bin, ip_felder, ip_ziffern, ip_lampen);
-  eingabe_panel_laden(maske_werte, maske_hex, maske_bin, maske_felder, maske_ziffern,
-                      maske_lampen);
+  eingabe_panel_laden(maske_werte, maske_hex, maske_bin, maske_felder, maske_ziffern, maske_lampen);
   und_panel_laden();
 }

@@ -32,8 +32,12 @@ extern texte_reihe ip_texte, maske_texte, und_texte;
 extern felder_reihe ip_felder, maske_felder, und_felder;
 
 // Block 1..4 of bit position 1..32, and the character 1..8 of that block's binary text.
-constexpr int block_von(int position) { return (position - 1) / bits_je_block + 1; }
-constexpr int zeichen_von(int position) { return (position - 1) % bits_je_block + 1; }
+constexpr int block_von(int position) {
+  return (position - 1) / bits_je_block + 1;
+}
+constexpr int zeichen_von(int position) {
+  return (position - 1) % bits_je_block + 1;
+}
 
 // Redisplays all three panels from ip_werte and maske_werte. The AND panel is read off the
 // two input panels' markers, so the display shows the AND happening bit by bit.

@@ -2,7 +2,9 @@
 
 #include <QEvent>
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { hoehe_anpassen(); }
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  hoehe_anpassen();
+}
 
 void TEdit::SetText(std::string_view text) {
   if (text == text_) {

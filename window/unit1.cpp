@@ -132,7 +132,9 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
   panel_bauen(ui->und_ergebnis, und_ziffern, und_lampen, und_texte, und_felder);
 }
 
-void TForm1::laden() { panels_laden(); }
+void TForm1::laden() {
+  panels_laden();
+}
 
 namespace {
 
@@ -181,4 +183,6 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   laden();
 }
 
-void TForm1::Button2Click(QObject* /*Sender*/) { Close(); }
+void TForm1::Button2Click(QObject* /*Sender*/) {
+  Close();
+}

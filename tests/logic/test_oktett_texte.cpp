@@ -75,8 +75,8 @@ void OktettTexte::bin_zu_zahl_liest_die_einsen_data() {
   QTest::newRow("31 ones") << QString(31, '1') << std::numeric_limits<std::int32_t>::max();
   QTest::newRow("2^31 saturates") << "1" + QString(31, '0')
                                   << std::numeric_limits<std::int32_t>::max();
-  QTest::newRow("2000 ones saturate") << QString(2000, '1')
-                                      << std::numeric_limits<std::int32_t>::max();
+  QTest::newRow("2000 ones saturate")
+      << QString(2000, '1') << std::numeric_limits<std::int32_t>::max();
   QTest::newRow("long text of small value") << QString(40, '0') + "101" << 5;
 }
 
@@ -96,16 +96,26 @@ void OktettTexte::dezimal_und_hex_data() {
   QTest::addColumn<int>("wert");
   QTest::addColumn<QString>("dezimal");
   QTest::addColumn<QString>("hex");
-  QTest::newRow("0") << 0 << "0" << "0";
-  QTest::newRow("1") << 1 << "1" << "1";
-  QTest::newRow("10") << 10 << "10" << "A";
-  QTest::newRow("15") << 15 << "15" << "F";
-  QTest::newRow("16") << 16 << "16" << "10";
-  QTest::newRow("100") << 100 << "100" << "64";
-  QTest::newRow("128") << 128 << "128" << "80";
-  QTest::newRow("192") << 192 << "192" << "C0";
-  QTest::newRow("200") << 200 << "200" << "C8";
-  QTest::newRow("255") << 255 << "255" << "FF";
+  QTest::newRow("0") << 0 << "0"
+                     << "0";
+  QTest::newRow("1") << 1 << "1"
+                     << "1";
+  QTest::newRow("10") << 10 << "10"
+                      << "A";
+  QTest::newRow("15") << 15 << "15"
+                      << "F";
+  QTest::newRow("16") << 16 << "16"
+                      << "10";
+  QTest::newRow("100") << 100 << "100"
+                       << "64";
+  QTest::newRow("128") << 128 << "128"
+                       << "80";
+  QTest::newRow("192") << 192 << "192"
+                       << "C0";
+  QTest::newRow("200") << 200 << "200"
+                       << "C8";
+  QTest::newRow("255") << 255 << "255"
+                       << "FF";
 }
 
 void OktettTexte::dezimal_und_hex() {

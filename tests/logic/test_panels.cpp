@@ -25,8 +25,12 @@ bool bit(const adresse& oktette, int position) {
   return (oktett >> (7 - (position - 1) % 8)) & 1;
 }
 
-QString hex(int wert) { return QString::number(wert, 16).toUpper(); }
-QString bin(int wert) { return QString::number(wert, 2).rightJustified(8, '0'); }
+QString hex(int wert) {
+  return QString::number(wert, 16).toUpper();
+}
+QString bin(int wert) {
+  return QString::number(wert, 2).rightJustified(8, '0');
+}
 
 // Everything one panel displays, and its texts, must follow from its four octets.
 void panel_pruefen(const speicher_panel& panel, const adresse& oktette, const oktett_texte& hexe,
@@ -77,8 +81,8 @@ void Panels::laden_zeigt_die_und_verknuepfung_data() {
   QTest::newRow("class C network") << adresse{192, 168, 1, 10} << adresse{255, 255, 255, 0};
   QTest::newRow("mask 0.0.0.0") << adresse{10, 20, 30, 40} << adresse{0, 0, 0, 0};
   QTest::newRow("all 255") << adresse{255, 255, 255, 255} << adresse{255, 255, 255, 255};
-  QTest::newRow("bits on one side only") << adresse{0x0F, 0xF0, 0xAA, 0x55}
-                                         << adresse{0xF0, 0x0F, 0x55, 0xAA};
+  QTest::newRow("bits on one side only")
+      << adresse{0x0F, 0xF0, 0xAA, 0x55} << adresse{0xF0, 0x0F, 0x55, 0xAA};
   QTest::newRow("value 1 and 10") << adresse{1, 10, 128, 64} << adresse{255, 255, 192, 255};
 }
 

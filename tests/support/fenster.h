@@ -66,7 +66,9 @@ inline QRect teil_rechteck(const TScrollBar* leiste, QStyle::SubControl teil) {
   return leiste->style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, leiste);
 }
 
-inline void klicken(QWidget* ziel, QPoint wo) { QTest::mouseClick(ziel, Qt::LeftButton, {}, wo); }
+inline void klicken(QWidget* ziel, QPoint wo) {
+  QTest::mouseClick(ziel, Qt::LeftButton, {}, wo);
+}
 
 // Clicks an item of a radio group on its indicator, as a user would.
 inline void waehlen(TRadioGroup* gruppe, int index) {

@@ -1,1 +1,384 @@
-int main() {}
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <optional>
+
+#include "fenster.h"
+#include "toolkit/application.h"
+
+Q_DECLARE_METATYPE(adresse)
+
+namespace {
+
+// Counts refreshes: every refresh writes the last hexadecimal field of the AND panel exactly
+// once. The counter stands in for that field and passes every write on, so the window shows
+// what it would show without it.
+class zaehl_feld final : public textfeld {
+ public:
+  explicit zaehl_feld(textfeld* echt) : echt_(echt) {}
+  void SetText(std::string_view text) override {
+    ++aufrufe;
+    echt_->SetText(text);
+  }
+  textfeld* echt() const { return echt_; }
+  int aufrufe = 0;
+
+ private:
+  textfeld* echt_;
+};
+
+struct laeufe_zaehlen {
+  zaehl_feld feld{und_felder[8]};
+  laeufe_zaehlen() { und_felder[8] = &feld; }
+  ~laeufe_zaehlen() { und_felder[8] = feld.echt(); }
+};
+
+void werte_setzen(oktett_werte& werte, const adresse& oktette) {
+  for (int b = 1; b <= 4; ++b) {
+    werte[b] = oktette[static_cast<std::size_t>(b - 1)];
+  }
+}
+
+adresse werte_von(const oktett_werte& werte) {
+  return {werte[1], werte[2], werte[3], werte[4]};
+}
+
+enum aktion { taste_rechts, taste_links, block_klicken, adresse_klicken, reset_klicken };
+
+}  // namespace
+
+class Eingabe : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { TApplication::schriften_und_symbol_laden(); }
+  void init() { f.emplace(); }
+  void cleanup() { f.reset(); }
+
+  void ereignisketten_data();
+  void ereignisketten();
+  void leiste_data();
+  void leiste();
+  void ziehen_von_0_bis_255_laedt_bei_jeder_position();
+  void adresse_und_block_mit_der_tastatur();
+  void reset_mit_der_leertaste();
+  void schliessen_schliesst_das_fenster();
+
+ private:
+  void zustand_herstellen(int adresse_index, int block_index, const adresse& ip,
+                          const adresse& maske);
+  int gewaehlter_wert() const;
+
+  std::optional<fenster> f;
+};
+
+// Puts the program into a state a user could reach: values stored, choices made, the scroll
+// bar on the chosen value, and the panels showing it all.
+void Eingabe::zustand_herstellen(int adresse_index, int block_index, const adresse& ip,
+                                 const adresse& maske) {
+  werte_setzen(ip_werte, ip);
+  werte_setzen(maske_werte, maske);
+  f->adressen->SetItemIndex(adresse_index);
+  f->bloecke->SetItemIndex(block_index);
+  f->ScrollBar1->SetPosition(gewaehlter_wert());
+  f->form->laden();
+  QCOMPARE(werte_von(ip_werte), ip);
+  QCOMPARE(werte_von(maske_werte), maske);
+}
+
+int Eingabe::gewaehlter_wert() const {
+  const oktett_werte& werte = f->adressen->ItemIndex() == 0 ? ip_werte : maske_werte;
+  return werte[f->bloecke->ItemIndex() + 1];
+}
+
+void Eingabe::ereignisketten_data() {
+  QTest::addColumn<int>("start_adresse");
+  QTest::addColumn<int>("start_block");
+  QTest::addColumn<adresse>("ip");
+  QTest::addColumn<adresse>("maske");
+  QTest::addColumn<int>("aktion");
+  QTest::addColumn<int>("ziel");
+  QTest::addColumn<QStringList>("handler");
+  QTest::addColumn<int>("laeufe");
+  QTest::addColumn<adresse>("ip_nachher");
+  QTest::addColumn<adresse>("maske_nachher");
+  QTest::addColumn<int>("adresse_nachher");
+  QTest::addColumn<int>("block_nachher");
+
+  const QStringList leiste = {"ScrollBar1Change"};
+  const QStringList block_leiste = {"bloeckeClick", "ScrollBar1Change"};
+  QTest::newRow("scroll bar to a new position")
+      << 0 << 0 << adresse{5, 0, 0, 0} << adresse{} << int(taste_rechts) << 0 << leiste << 1
+      << adresse{6, 0, 0, 0} << adresse{} << 0 << 0;
+  QTest::newRow("scroll bar action at the current position")
+      << 1 << 2 << adresse{} << adresse{1, 2, 0, 4} << int(taste_links) << 0 << QStringList{} << 0
+      << adresse{} << adresse{1, 2, 0, 4} << 1 << 2;
+  QTest::newRow("another block, value differs")
+      << 0 << 0 << adresse{10, 20, 0, 0} << adresse{} << int(block_klicken) << 1 << block_leiste
+      << 1 << adresse{10, 20, 0, 0} << adresse{} << 0 << 1;
+  QTest::newRow("another block, same value")
+      << 0 << 0 << adresse{7, 7, 0, 0} << adresse{} << int(block_klicken) << 1
+      << QStringList{"bloeckeClick"} << 0 << adresse{7, 7, 0, 0} << adresse{} << 0 << 1;
+  QTest::newRow("other address off block 1, value differs")
+      << 0 << 2 << adresse{1, 2, 3, 4} << adresse{9, 8, 7, 6} << int(adresse_klicken) << 1
+      << QStringList{"adressenClick", "bloeckeClick", "ScrollBar1Change"} << 1
+      << adresse{1, 2, 3, 4} << adresse{9, 8, 7, 6} << 1 << 0;
+  QTest::newRow("other address off block 1, same value")
+      << 0 << 2 << adresse{1, 2, 3, 4} << adresse{3, 8, 7, 6} << int(adresse_klicken) << 1
+      << QStringList{"adressenClick", "bloeckeClick"} << 0 << adresse{1, 2, 3, 4}
+      << adresse{3, 8, 7, 6} << 1 << 0;
+  QTest::newRow("other address on block 1, value differs")
+      << 1 << 0 << adresse{1, 2, 3, 4} << adresse{200, 0, 0, 0} << int(adresse_klicken) << 0
+      << QStringList{"adressenClick", "ScrollBar1Change"} << 1 << adresse{1, 2, 3, 4}
+      << adresse{200, 0, 0, 0} << 0 << 0;
+  QTest::newRow("other address on block 1, same value")
+      << 0 << 0 << adresse{50, 2, 3, 4} << adresse{50, 0, 0, 0} << int(adresse_klicken) << 1
+      << QStringList{"adressenClick"} << 0 << adresse{50, 2, 3, 4} << adresse{50, 0, 0, 0} << 1
+      << 0;
+  QTest::newRow("the chosen address again")
+      << 1 << 1 << adresse{} << adresse{0, 9, 0, 0} << int(adresse_klicken) << 1 << QStringList{}
+      << 0 << adresse{} << adresse{0, 9, 0, 0} << 1 << 1;
+  QTest::newRow("the chosen block again")
+      << 0 << 3 << adresse{0, 0, 0, 9} << adresse{} << int(block_klicken) << 3 << QStringList{} << 0
+      << adresse{0, 0, 0, 9} << adresse{} << 0 << 3;
+  QTest::newRow("Reset away from 0")
+      << 1 << 3 << adresse{192, 168, 1, 10} << adresse{255, 255, 255, 200} << int(reset_klicken)
+      << 0 << QStringList{"Button1Click", "ScrollBar1Change"} << 2 << adresse{} << adresse{} << 1
+      << 3;
+  QTest::newRow("Reset at 0") << 0 << 0 << adresse{0, 5, 6, 7} << adresse{1, 1, 1, 1}
+                              << int(reset_klicken) << 0 << QStringList{"Button1Click"} << 1
+                              << adresse{} << adresse{} << 0 << 0;
+}
+
+void Eingabe::ereignisketten() {
+  QFETCH(int, start_adresse);
+  QFETCH(int, start_block);
+  QFETCH(adresse, ip);
+  QFETCH(adresse, maske);
+  QFETCH(int, aktion);
+  QFETCH(int, ziel);
+  QFETCH(QStringList, handler);
+  QFETCH(int, laeufe);
+  QFETCH(adresse, ip_nachher);
+  QFETCH(adresse, maske_nachher);
+  QFETCH(int, adresse_nachher);
+  QFETCH(int, block_nachher);
+  zustand_herstellen(start_adresse, start_block, ip, maske);
+
+  // Each signal's recorder runs after its handler, so nested chains record inside out.
+  QStringList gelaufen;
+  const auto mitschreiben = [&](auto* quelle, auto signal, const char* name) {
+    QObject::connect(quelle, signal, f->form.get(), [&gelaufen, name] { gelaufen.prepend(name); });
+  };
+  mitschreiben(f->ScrollBar1, &TScrollBar::OnChange, "ScrollBar1Change");
+  mitschreiben(f->bloecke, &TRadioGroup::OnClick, "bloeckeClick");
+  mitschreiben(f->adressen, &TRadioGroup::OnClick, "adressenClick");
+  mitschreiben(f->Button1, &TButton::OnClick, "Button1Click");
+  std::optional<laeufe_zaehlen> zaehler(std::in_place);
+
+  switch (aktion) {
+    case taste_rechts:
+      QTest::keyClick(f->ScrollBar1, Qt::Key_Right);
+      break;
+    case taste_links:
+      QTest::keyClick(f->ScrollBar1, Qt::Key_Left);
+      break;
+    case block_klicken:
+      waehlen(f->bloecke, ziel);
+      break;
+    case adresse_klicken:
+      waehlen(f->adressen, ziel);
+      break;
+    case reset_klicken:
+      klicken(f->Button1, f->Button1->rect().center());
+      break;
+  }
+
+  QCOMPARE(gelaufen, handler);
+  QCOMPARE(zaehler->feld.aufrufe, laeufe);
+  zaehler.reset();
+  QCOMPARE(werte_von(ip_werte), ip_nachher);
+  QCOMPARE(werte_von(maske_werte), maske_nachher);
+  QCOMPARE(f->adressen->ItemIndex(), adresse_nachher);
+  QCOMPARE(f->bloecke->ItemIndex(), block_nachher);
+  QVERIFY(f->adressen->Knopf(adresse_nachher)->isChecked());
+  QVERIFY(f->bloecke->Knopf(block_nachher)->isChecked());
+  QCOMPARE(f->ScrollBar1->Position(), gewaehlter_wert());
+  anzeige_pruefen(ip_nachher, maske_nachher);
+}
+
+void Eingabe::leiste_data() {
+  QTest::addColumn<int>("vorher");
+  QTest::addColumn<QString>("eingabe");
+  QTest::addColumn<int>("nachher");
+  const struct {
+    const char* name;
+    int vorher;
+    const char* eingabe;
+    int nachher;
+  } faelle[] = {
+      {"Left steps down", 5, "Left", 4},
+      {"Up steps down", 5, "Up", 4},
+      {"Page Up steps down by 1", 5, "PageUp", 4},
+      {"Right steps up", 5, "Right", 6},
+      {"Down steps up", 5, "Down", 6},
+      {"Page Down steps up by 1", 5, "PageDown", 6},
+      {"Home jumps to 0", 100, "Home", 0},
+      {"End jumps to 255", 100, "End", 255},
+      {"left arrow button", 5, "SubLine", 4},
+      {"right arrow button", 5, "AddLine", 6},
+      {"trough left of the thumb", 100, "SubPage", 99},
+      {"trough right of the thumb", 100, "AddPage", 101},
+      {"wheel notch away from you", 100, "WheelUp", 99},
+      {"wheel notch towards you", 100, "WheelDown", 101},
+      {"middle button does nothing", 100, "MiddleAddPage", 100},
+      {"right button does nothing", 100, "RightAddPage", 100},
+      {"Left at 0", 0, "Left", 0},
+      {"Up at 0", 0, "Up", 0},
+      {"Page Up at 0", 0, "PageUp", 0},
+      {"Home at 0", 0, "Home", 0},
+      {"left arrow button at 0", 0, "SubLine", 0},
+      {"Right at 255", 255, "Right", 255},
+      {"Down at 255", 255, "Down", 255},
+      {"Page Down at 255", 255, "PageDown", 255},
+      {"End at 255", 255, "End", 255},
+      {"right arrow button at 255", 255, "AddLine", 255},
+  };
+  for (const auto& fall : faelle) {
+    QTest::newRow(fall.name) << fall.vorher << fall.eingabe << fall.nachher;
+  }
+}
+
+void Eingabe::leiste() {
+  QFETCH(int, vorher);
+  QFETCH(QString, eingabe);
+  QFETCH(int, nachher);
+  zustand_herstellen(1, 2, {}, {0, 0, vorher, 0});
+  TScrollBar* leiste = f->ScrollBar1;
+  QSignalSpy aenderungen(leiste, &TScrollBar::OnChange);
+  laeufe_zaehlen zaehler;
+
+  const std::pair<const char*, Qt::Key> tasten[] = {
+      {"Left", Qt::Key_Left},   {"Up", Qt::Key_Up},     {"PageUp", Qt::Key_PageUp},
+      {"Right", Qt::Key_Right}, {"Down", Qt::Key_Down}, {"PageDown", Qt::Key_PageDown},
+      {"Home", Qt::Key_Home},   {"End", Qt::Key_End}};
+  const std::pair<const char*, QStyle::SubControl> teile[] = {
+      {"SubLine", QStyle::SC_ScrollBarSubLine},
+      {"AddLine", QStyle::SC_ScrollBarAddLine},
+      {"SubPage", QStyle::SC_ScrollBarSubPage},
+      {"AddPage", QStyle::SC_ScrollBarAddPage}};
+  for (const auto& [name, taste] : tasten) {
+    if (eingabe == name) {
+      QTest::keyClick(leiste, taste);
+    }
+  }
+  for (const auto& [name, teil] : teile) {
+    const QPoint mitte = teil_rechteck(leiste, teil).center();
+    if (eingabe == name) {
+      klicken(leiste, mitte);
+    } else if (eingabe == QString("Middle") + name) {
+      QTest::mouseClick(leiste, Qt::MiddleButton, {}, mitte);
+    } else if (eingabe == QString("Right") + name) {
+      QTest::mouseClick(leiste, Qt::RightButton, {}, mitte);
+    }
+  }
+  if (eingabe.startsWith("Wheel")) {
+    const QPoint mitte = leiste->rect().center();
+    const int drehung = eingabe == "WheelUp" ? 120 : -120;
+    QWheelEvent rad(mitte, leiste->mapToGlobal(mitte), {}, {0, drehung}, Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(leiste, &rad);
+  }
+
+  QCOMPARE(leiste->Position(), nachher);
+  QCOMPARE(maske_werte[3], nachher);
+  const int erwartet = nachher == vorher ? 0 : 1;
+  QCOMPARE(aenderungen.size(), erwartet);
+  QCOMPARE(zaehler.feld.aufrufe, erwartet);
+}
+
+void Eingabe::ziehen_von_0_bis_255_laedt_bei_jeder_position() {
+  TScrollBar* leiste = f->ScrollBar1;
+  QList<int> positionen;
+  connect(leiste, &TScrollBar::OnChange, this, [&] { positionen << leiste->Position(); });
+  std::optional<laeufe_zaehlen> zaehler(std::in_place);
+
+  QPoint wo = teil_rechteck(leiste, QStyle::SC_ScrollBarSlider).center();
+  QTest::mousePress(leiste, Qt::LeftButton, {}, wo);
+  const int ende = teil_rechteck(leiste, QStyle::SC_ScrollBarAddLine).left() + 20;
+  for (; wo.x() <= ende; wo.rx()++) {
+    QMouseEvent bewegung(QEvent::MouseMove, wo, leiste->mapToGlobal(wo), Qt::NoButton,
+                         Qt::LeftButton, {});
+    QApplication::sendEvent(leiste, &bewegung);
+  }
+  QTest::mouseRelease(leiste, Qt::LeftButton, {}, wo);
+
+  QList<int> jede_position;
+  for (int p = 1; p <= 255; ++p) {
+    jede_position << p;
+  }
+  QCOMPARE(positionen, jede_position);
+  QCOMPARE(zaehler->feld.aufrufe, 255);
+  zaehler.reset();
+  QCOMPARE(ip_werte[1], 255);
+  anzeige_pruefen({255, 0, 0, 0}, {});
+}
+
+// The lesson's round trip, by keyboard alone: IP block 1 to 192, then block 3, then the mask
+// and back; moving to another address starts at its first block.
+void Eingabe::adresse_und_block_mit_der_tastatur() {
+  QVERIFY(f->aktiv());
+  QTest::keyClick(f->ScrollBar1, Qt::Key_End);
+  for (int i = 0; i < 63; ++i) {
+    QTest::keyClick(f->ScrollBar1, Qt::Key_Left);
+  }
+  QCOMPARE(ip_werte[1], 192);
+  QTest::keyClick(f->ScrollBar1, Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), f->bloecke->Knopf(0));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QCOMPARE(f->bloecke->ItemIndex(), 2);
+  QCOMPARE(QApplication::focusWidget(), f->bloecke->Knopf(2));
+  QCOMPARE(f->ScrollBar1->Position(), 0);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget(), f->adressen->Knopf(0));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QCOMPARE(f->adressen->ItemIndex(), 1);
+  QCOMPARE(f->bloecke->ItemIndex(), 0);
+  QCOMPARE(f->ScrollBar1->Position(), maske_werte[1]);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // wraps round to the first item
+  QCOMPARE(f->adressen->ItemIndex(), 0);
+  QCOMPARE(f->bloecke->ItemIndex(), 0);
+  QCOMPARE(f->ScrollBar1->Position(), 192);
+  QCOMPARE(werte_von(ip_werte), adresse({192, 0, 0, 0}));
+  QCOMPARE(werte_von(maske_werte), adresse({}));
+  anzeige_pruefen({192, 0, 0, 0}, {});
+}
+
+void Eingabe::reset_mit_der_leertaste() {
+  QVERIFY(f->aktiv());
+  zustand_herstellen(0, 1, {1, 2, 3, 4}, {5, 6, 7, 8});
+  f->Button1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f->Button1, Qt::Key_Space);
+  QCOMPARE(werte_von(ip_werte), adresse({}));
+  QCOMPARE(werte_von(maske_werte), adresse({}));
+  QCOMPARE(f->ScrollBar1->Position(), 0);
+  anzeige_pruefen({}, {});
+  // Return does not press a button: there is no default button.
+  zustand_herstellen(0, 1, {1, 2, 3, 4}, {});
+  QTest::keyClick(f->Button1, Qt::Key_Return);
+  QCOMPARE(ip_werte[2], 2);
+}
+
+void Eingabe::schliessen_schliesst_das_fenster() {
+  QVERIFY(f->aktiv());
+  klicken(f->Button2, f->Button2->rect().center());
+  QVERIFY(!f->form->isVisible());
+}
+
+QTEST_MAIN(Eingabe)
+#include "test_eingabe.moc"

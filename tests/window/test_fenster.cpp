@@ -39,21 +39,27 @@ void Fenster::feste_steuerelemente_data() {
   QTest::addColumn<QString>("eltern");
   QTest::addColumn<QRect>("rechteck");
   QTest::addColumn<QString>("beschriftung");
-  QTest::newRow("ausgabe") << "ausgabe" << "Form1" << QRect(8, 8, 753, 433) << "Ausgabeseite";
-  QTest::newRow("ip_adresse") << "ip_adresse" << "ausgabe" << QRect(8, 16, 731, 129)
-                              << "IP-Adresse";
-  QTest::newRow("subnetzmaske") << "subnetzmaske" << "ausgabe" << QRect(8, 152, 731, 129)
-                                << "Subnetzmaske";
-  QTest::newRow("und_ergebnis") << "und_ergebnis" << "ausgabe" << QRect(8, 288, 731, 129)
+  QTest::newRow("ausgabe") << "ausgabe"
+                           << "Form1" << QRect(8, 8, 753, 433) << "Ausgabeseite";
+  QTest::newRow("ip_adresse") << "ip_adresse"
+                              << "ausgabe" << QRect(8, 16, 731, 129) << "IP-Adresse";
+  QTest::newRow("subnetzmaske") << "subnetzmaske"
+                                << "ausgabe" << QRect(8, 152, 731, 129) << "Subnetzmaske";
+  QTest::newRow("und_ergebnis") << "und_ergebnis"
+                                << "ausgabe" << QRect(8, 288, 731, 129)
                                 << "Ergebnis der logischen UND's";
-  QTest::newRow("GroupBox1") << "GroupBox1" << "Form1" << QRect(8, 448, 753, 129)
-                             << "Eingabeseite";
-  QTest::newRow("ScrollBar1") << "ScrollBar1" << "GroupBox1" << QRect(304, 16, 442, 17) << "";
-  QTest::newRow("adressen") << "adressen" << "GroupBox1" << QRect(304, 40, 217, 81)
-                            << "IP-Adresse";
-  QTest::newRow("bloecke") << "bloecke" << "GroupBox1" << QRect(528, 40, 217, 81) << "Blöcke";
-  QTest::newRow("Button1") << "Button1" << "GroupBox1" << QRect(223, 16, 75, 25) << "Reset";
-  QTest::newRow("Button2") << "Button2" << "GroupBox1" << QRect(223, 47, 75, 25) << "schließen";
+  QTest::newRow("GroupBox1") << "GroupBox1"
+                             << "Form1" << QRect(8, 448, 753, 129) << "Eingabeseite";
+  QTest::newRow("ScrollBar1") << "ScrollBar1"
+                              << "GroupBox1" << QRect(304, 16, 442, 17) << "";
+  QTest::newRow("adressen") << "adressen"
+                            << "GroupBox1" << QRect(304, 40, 217, 81) << "IP-Adresse";
+  QTest::newRow("bloecke") << "bloecke"
+                           << "GroupBox1" << QRect(528, 40, 217, 81) << "Blöcke";
+  QTest::newRow("Button1") << "Button1"
+                           << "GroupBox1" << QRect(223, 16, 75, 25) << "Reset";
+  QTest::newRow("Button2") << "Button2"
+                           << "GroupBox1" << QRect(223, 47, 75, 25) << "schließen";
 }
 
 void Fenster::feste_steuerelemente() {
@@ -106,9 +112,8 @@ void Fenster::radiogruppen_und_bildlaufleiste() {
 void Fenster::bitspalten_an_den_blockgrenzen_data() {
   QTest::addColumn<int>("position");
   QTest::addColumn<int>("links");
-  const std::pair<int, int> spalten[] = {{1, 8},    {2, 28},   {8, 148},  {9, 193},
-                                         {16, 333}, {17, 378}, {24, 518}, {25, 563},
-                                         {31, 683}, {32, 703}};
+  const std::pair<int, int> spalten[] = {{1, 8},    {2, 28},   {8, 148},  {9, 193},  {16, 333},
+                                         {17, 378}, {24, 518}, {25, 563}, {31, 683}, {32, 703}};
   for (const auto& [position, links] : spalten) {
     QTest::addRow("bit %d", position) << position << links;
   }
