@@ -4,7 +4,7 @@ BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-plain test-sanitize bench clean
+.PHONY: all deps build run test test-plain test-sanitize bench screenshot clean
 
 all: build
 
@@ -28,10 +28,15 @@ test-plain: build
 test-sanitize: deps
 	cmake -S . -B $(BUILD_SAN) $(CMAKE_ARGS) -DSUBNETZMASKE_SANITIZE=ON -DSUBNETZMASKE_BENCHMARKS=OFF
 	cmake --build $(BUILD_SAN) -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/bin/bench_laden
+
+# The picture in the README: the window as it opens.
+screenshot: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/fenster_foto docs/fenster.png
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs a command in a new X server of its own (Xvfb on a free display) and stops the server
+# afterwards, whatever the command's outcome.
+set -euo pipefail
+
+nummer=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$nummer" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$nummer"' EXIT
+
+for _ in $(seq 100); do
+  [ -s "$nummer" ] && break
+  kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$nummer" ] || { echo "Xvfb gave no display" >&2; exit 1; }
+
+export DISPLAY=":$(head -n 1 "$nummer")"
+export QT_QPA_PLATFORM=xcb
+unset XDG_CURRENT_DESKTOP
+"$@"

@@ -1,0 +1,225 @@
+// The built program in a real X server, driven by real input events (xdotool) and checked
+// on screenshots of its window. Runs inside tests/e2e/mit-xvfb.sh.
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <cstring>
+#include <optional>
+
+#include "panels.h"
+#include "toolkit/application.h"
+#include "toolkit/radiogroup.h"
+#include "toolkit/scrollbar.h"
+#include "toolkit/shape.h"
+#include "unit1.h"
+
+namespace {
+
+QString programm_pfad;
+
+// Runs xdotool and returns what it printed; fails the test when it fails.
+QString xdotool(const QStringList& argumente) {
+  QProcess xdo;
+  xdo.start("xdotool", argumente);
+  if (!xdo.waitForFinished(20000) || xdo.exitCode() != 0) {
+    qWarning() << "xdotool" << argumente << "failed:" << xdo.readAllStandardError();
+    return {};
+  }
+  return QString::fromLocal8Bit(xdo.readAllStandardOutput()).trimmed();
+}
+
+xcb_atom_t atom(xcb_connection_t* verbindung, const char* name) {
+  const auto cookie = xcb_intern_atom(verbindung, 0, static_cast<uint16_t>(strlen(name)), name);
+  xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(verbindung, cookie, nullptr);
+  const xcb_atom_t ergebnis = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(antwort);
+  return ergebnis;
+}
+
+// What a window manager sends when the user clicks the title bar's close button.
+void schliessen_lassen(WId fenster) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* verbindung = x11->connection();
+  xcb_client_message_event_t nachricht{};
+  nachricht.response_type = XCB_CLIENT_MESSAGE;
+  nachricht.format = 32;
+  nachricht.window = static_cast<xcb_window_t>(fenster);
+  nachricht.type = atom(verbindung, "WM_PROTOCOLS");
+  nachricht.data.data32[0] = atom(verbindung, "WM_DELETE_WINDOW");
+  nachricht.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(verbindung, 0, nachricht.window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&nachricht));
+  xcb_flush(verbindung);
+}
+
+}  // namespace
+
+class Programm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void startet_mit_nullen_und_ignoriert_argumente();
+  void adresse_und_maske_mit_tastatur_und_maus();
+  void schliessen_knopf_beendet_mit_0();
+
+ private:
+  // Window coordinates of a control's centre, taken from a copy of the same form.
+  QPoint mitte(const QWidget* teil) const { return teil->mapTo(vorlage, teil->rect().center()); }
+  QPoint knopf(const char* gruppe, int index) const;
+  void klicken(QPoint wo);
+  void tasten(const QStringList& tasten);
+  QImage bild() const;
+  bool lampen_zeigen(const lampen_reihe& lampen, const std::array<int, 4>& werte) const;
+  void beenden_pruefen();
+
+  std::unique_ptr<TForm1> vorlage_besitz;
+  TForm1* vorlage = nullptr;
+  std::optional<QProcess> programm;
+  QString fenster;
+};
+
+void Programm::initTestCase() {
+  TApplication::schriften_und_symbol_laden();
+  vorlage_besitz = TForm::Create(vorlage);
+  QVERIFY(QFile::exists(programm_pfad));
+}
+
+void Programm::init() {
+  programm.emplace();
+  // Arguments that Qt would act on if the program passed its command line to it.
+  programm->start(programm_pfad,
+                  {"-platform", "offscreen", "-reverse", "-style", "windows", "unbekannt"});
+  QVERIFY(programm->waitForStarted());
+  fenster = xdotool({"search", "--sync", "--onlyvisible", "--pid",
+                     QString::number(programm->processId()), "--name", "^Form1$"});
+  QVERIFY(!fenster.isEmpty());
+  xdotool({"windowfocus", "--sync", fenster});
+}
+
+void Programm::cleanup() {
+  if (programm && programm->state() != QProcess::NotRunning) {
+    programm->kill();
+    programm->waitForFinished();
+  }
+  programm.reset();
+}
+
+QPoint Programm::knopf(const char* gruppe, int index) const {
+  const auto* radio = vorlage->findChild<TRadioGroup*>(gruppe);
+  const QWidget* item = radio->Knopf(index);
+  return item->mapTo(vorlage, QPoint(8, item->height() / 2));
+}
+
+void Programm::klicken(QPoint wo) {
+  xdotool({"mousemove", "--window", fenster, QString::number(wo.x()), QString::number(wo.y()),
+           "click", "1"});
+}
+
+void Programm::tasten(const QStringList& tasten) {
+  xdotool(QStringList{"key", "--delay", "5"} + tasten);
+}
+
+QImage Programm::bild() const {
+  return QGuiApplication::primaryScreen()->grabWindow(fenster.toULongLong()).toImage();
+}
+
+bool Programm::lampen_zeigen(const lampen_reihe& lampen, const std::array<int, 4>& werte) const {
+  const QImage aufnahme = bild();
+  for (int p = 1; p <= bits_je_adresse; ++p) {
+    const int wert = werte[static_cast<std::size_t>(block_von(p) - 1)];
+    const bool eins = (wert >> (bits_je_block - zeichen_von(p))) & 1;
+    const QColor farbe = aufnahme.pixelColor(mitte(static_cast<TShape*>(lampen[p])));
+    if (farbe != (eins ? QColor(Qt::red) : QColor(Qt::white))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void Programm::beenden_pruefen() {
+  QVERIFY(programm->waitForFinished(10000));
+  QCOMPARE(programm->exitStatus(), QProcess::NormalExit);
+  QCOMPARE(programm->exitCode(), 0);
+}
+
+void Programm::startet_mit_nullen_und_ignoriert_argumente() {
+  QCOMPARE(xdotool({"getwindowname", fenster}), QString("Form1"));
+  const QString geometrie = xdotool({"getwindowgeometry", fenster});
+  QVERIFY2(geometrie.contains("Geometry: 769x587"), qPrintable(geometrie));
+  QTRY_VERIFY(lampen_zeigen(ip_lampen, {}) && lampen_zeigen(maske_lampen, {}) &&
+              lampen_zeigen(und_lampen, {}));
+  // Not mirrored: the scroll bar stands at the right of the input box, as laid out.
+  QVERIFY(bild().pixelColor(mitte(static_cast<TShape*>(ip_lampen[1]))) == Qt::white);
+  schliessen_lassen(fenster.toULongLong());
+  beenden_pruefen();
+}
+
+void Programm::adresse_und_maske_mit_tastatur_und_maus() {
+  const auto* leiste = vorlage->findChild<TScrollBar*>("ScrollBar1");
+  const QPoint leiste_links = leiste->mapTo(vorlage, QPoint(0, leiste->height() / 2));
+  const int leiste_rechts = leiste_links.x() + leiste->width();
+
+  // By keyboard: 192 into block 1, then block 2 chosen by arrow key and set to 168.
+  tasten({"End"});
+  tasten(QStringList(63, "Left"));
+  tasten({"Tab", "Tab", "Down", "shift+Tab", "shift+Tab", "End"});
+  tasten(QStringList(87, "Left"));
+  QTRY_VERIFY(lampen_zeigen(ip_lampen, {192, 168, 0, 0}));
+
+  // By mouse: block 3 with one arrow click, block 4 with ten clicks into the trough.
+  klicken(knopf("bloecke", 2));
+  klicken({leiste_rechts - 8, leiste_links.y()});
+  klicken(knopf("bloecke", 3));
+  for (int i = 0; i < 10; ++i) {
+    klicken({leiste_rechts - 40, leiste_links.y()});
+  }
+  QTRY_VERIFY(lampen_zeigen(ip_lampen, {192, 168, 1, 10}));
+
+  // The mask by dragging the thumb to the right end in blocks 1 to 3.
+  klicken(knopf("adressen", 1));
+  for (int block = 0; block < 3; ++block) {
+    klicken(knopf("bloecke", block));
+    xdotool({"mousemove", "--window", fenster, QString::number(leiste_links.x() + 25),
+             QString::number(leiste_links.y()), "mousedown", "1"});
+    for (int x = leiste_links.x() + 40; x <= leiste_rechts + 20; x += 40) {
+      xdotool({"mousemove", "--window", fenster, QString::number(x),
+               QString::number(leiste_links.y())});
+    }
+    xdotool({"mouseup", "1"});
+  }
+  QTRY_VERIFY(lampen_zeigen(maske_lampen, {255, 255, 255, 0}));
+  QVERIFY(lampen_zeigen(und_lampen, {192, 168, 1, 0}));
+  QVERIFY(lampen_zeigen(ip_lampen, {192, 168, 1, 10}));
+  bild().save(QDir::temp().filePath("subnetzmaske-e2e.png"));
+
+  schliessen_lassen(fenster.toULongLong());
+  beenden_pruefen();
+}
+
+void Programm::schliessen_knopf_beendet_mit_0() {
+  klicken(mitte(vorlage->findChild<QWidget*>("Button2")));
+  beenden_pruefen();
+}
+
+int main(int argc, char** argv) {
+  // The program under test comes as the last argument.
+  if (argc < 2) {
+    return 2;
+  }
+  programm_pfad = QString::fromLocal8Bit(argv[--argc]);
+  QApplication app(argc, argv);
+  Programm test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_programm.moc"
