@@ -32,7 +32,7 @@ test-sanitize: deps
 	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD)/bin/bench_laden
+	$(BUILD)/bin/bench_laden --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 # The picture in the README: the window as it opens.
 screenshot: build

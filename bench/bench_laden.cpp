@@ -63,14 +63,16 @@ void BM_panels_laden(benchmark::State& state) {
 }
 BENCHMARK(BM_panels_laden);
 
-// Prints the usual table, then each benchmark's time as a ratio to the baseline.
+// Prints the usual table, then each benchmark's time (the median where repeated) as a ratio
+// to the baseline.
 class VerhaeltnisReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) {
-        zeiten_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const bool einzeln = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (einzeln || run.aggregate_name == "median") {
+        zeiten_[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }
   }
