@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QIcon>
 
+#include "zugang.h"
+
 TApplication Application;
 
 namespace {
@@ -15,14 +17,15 @@ char* programm_argv[] = {programm_name, nullptr};
 
 void TApplication::Initialize() {
   qt_ = std::make_unique<QApplication>(programm_argc, programm_argv);
-  schriften_und_symbol_laden();
+  darstellung_einrichten();
 }
 
-void TApplication::schriften_und_symbol_laden() {
+void TApplication::darstellung_einrichten() {
   // Faces the form names that Linux desktops lack, mapped onto the nearest metric matches.
   QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans"});
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  zugang_einrichten();
 }
 
 int TApplication::Run() {

@@ -15,9 +15,9 @@ class TApplication {
   void Initialize();
 
   // What Initialize sets up beyond Qt's application: the substitutes for the form's font
-  // faces and the main icon "MAINICON". Programs that build their own QApplication, such as
-  // the tests, call it directly.
-  static void schriften_und_symbol_laden();
+  // faces, the main icon "MAINICON" and what screen readers learn of our controls. Programs
+  // that build their own QApplication, such as the tests, call it directly.
+  static void darstellung_einrichten();
 
   // The first form created is the main form, shown by Run.
   template <class F>

@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 void TLabel::SetCaption(std::string_view caption) {
@@ -9,6 +10,10 @@ void TLabel::SetCaption(std::string_view caption) {
   caption_ = caption;
   setText(QString::fromUtf8(caption_.data(), static_cast<qsizetype>(caption_.size())));
   adjustSize();
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent aenderung(this, text());
+    QAccessible::updateAccessibility(&aenderung);
+  }
 }
 
 void TLabel::changeEvent(QEvent* event) {

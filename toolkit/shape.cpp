@@ -1,5 +1,6 @@
 #include "shape.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QPainter>
 #include <algorithm>
@@ -17,9 +18,14 @@ void TShape::SetShape(TShapeType shape) {
 }
 
 void TShape::SetBrushColor(TColor color) {
-  if (color != brush_color_) {
-    brush_color_ = color;
-    update();
+  if (color == brush_color_) {
+    return;
+  }
+  brush_color_ = color;
+  update();
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent aenderung(this, color == clRed ? 1 : 0);
+    QAccessible::updateAccessibility(&aenderung);
   }
 }
 

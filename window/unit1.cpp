@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include <QGroupBox>
 #include <array>
 
 #include "panels.h"
@@ -60,26 +61,36 @@ void je_bitspalte(F bauen) {
   }
 }
 
-void ziffern_bauen(QWidget* box, ziffern_reihe& ziffern) {
+// What a screen reader calls a bit: "IP-Adresse, 1. Block, Bit 3", counted from the left.
+QString bit_name(const QGroupBox* box, int position) {
+  return QStringLiteral("%1, %2. Block, Bit %3")
+      .arg(box->title())
+      .arg(block_von(position))
+      .arg(zeichen_von(position));
+}
+
+void ziffern_bauen(QGroupBox* box, ziffern_reihe& ziffern) {
   je_bitspalte([&](int p, int x) {
     auto* ziffer = new TLabel(box);
     ziffern[p] = ziffer;
     ziffer->SetCaption("0");
     ziffer->setGeometry(x, ziffern_oben, 15, 32);
     ziffer->setFont(schrift(ziffer->font(), "Arial", 20, true));
+    ziffer->setAccessibleName(bit_name(box, p));
   });
 }
 
-void lampen_bauen(QWidget* box, lampen_reihe& lampen) {
+void lampen_bauen(QGroupBox* box, lampen_reihe& lampen) {
   je_bitspalte([&](int p, int x) {
     auto* marker = new TShape(box);
     lampen[p] = marker;
     marker->setGeometry(x, lampen_oben, lampen_groesse, lampen_groesse);
     marker->SetShape(stRoundRect);
+    marker->setAccessibleName(bit_name(box, p) + QStringLiteral(", Lampe"));
   });
 }
 
-void texte_bauen(QWidget* box, texte_reihe& texte) {
+void texte_bauen(QGroupBox* box, texte_reihe& texte) {
   for (int i = 1; i <= felder_je_panel; ++i) {
     const feld_zeile& zeile = feld_zeilen[static_cast<std::size_t>(i - 1)];
     auto* text = new TLabel(box);
@@ -90,10 +101,15 @@ void texte_bauen(QWidget* box, texte_reihe& texte) {
   }
 }
 
-void felder_bauen(QWidget* box, felder_reihe& felder) {
+void felder_bauen(QGroupBox* box, felder_reihe& felder) {
   for (int i = 1; i <= felder_je_panel; ++i) {
     const feld_zeile& zeile = feld_zeilen[static_cast<std::size_t>(i - 1)];
     auto* feld = new TEdit(box);
+    // "Subnetzmaske, 2. Block hexadezimal"
+    feld->setAccessibleName(QStringLiteral("%1, %2. Block %3")
+                                .arg(box->title())
+                                .arg((i - 1) % bloecke_je_adresse + 1)
+                                .arg(i <= bloecke_je_adresse ? "dezimal" : "hexadezimal"));
     felder[i] = feld;
     feld->move(zeile.links_feld, zeile.oben);
     feld->resize(feld_breite, feld->height());
@@ -105,7 +121,7 @@ void felder_bauen(QWidget* box, felder_reihe& felder) {
   }
 }
 
-void panel_bauen(QWidget* box, ziffern_reihe& ziffern, lampen_reihe& lampen, texte_reihe& texte,
+void panel_bauen(QGroupBox* box, ziffern_reihe& ziffern, lampen_reihe& lampen, texte_reihe& texte,
                  felder_reihe& felder) {
   ziffern_bauen(box, ziffern);
   lampen_bauen(box, lampen);

@@ -89,7 +89,7 @@ class Programm : public QObject {
 };
 
 void Programm::initTestCase() {
-  TApplication::schriften_und_symbol_laden();
+  TApplication::darstellung_einrichten();
   vorlage_besitz = TForm::Create(vorlage);
   QVERIFY(QFile::exists(programm_pfad));
 }

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   }
   const QString datei = QString::fromLocal8Bit(argv[1]);
   QApplication app(argc, argv);
-  TApplication::schriften_und_symbol_laden();
+  TApplication::darstellung_einrichten();
   TForm1* form = nullptr;
   const auto fenster = TForm::Create(form);
   fenster->show();

@@ -52,7 +52,7 @@ class Eingabe : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { TApplication::schriften_und_symbol_laden(); }
+  void initTestCase() { TApplication::darstellung_einrichten(); }
   void init() { f.emplace(); }
   void cleanup() { f.reset(); }
 

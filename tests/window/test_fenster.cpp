@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -12,7 +13,7 @@ class Fenster : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { TApplication::schriften_und_symbol_laden(); }
+  void initTestCase() { TApplication::darstellung_einrichten(); }
   void init() { f.emplace(); }
   void cleanup() { f.reset(); }
 
@@ -29,6 +30,7 @@ class Fenster : public QObject {
   void tab_erreicht_nur_das_gewaehlte_element();
   void felder_nehmen_keinen_fokus_und_keine_eingabe();
   void groessenaenderung_verschiebt_nichts();
+  void bildschirmleser_lesen_namen_und_werte();
 
  private:
   std::optional<fenster> f;
@@ -261,6 +263,35 @@ void Fenster::groessenaenderung_verschiebt_nichts() {
   }
   // No scroll bars appear: the only one is the input scroll bar.
   QCOMPARE(f->form->findChildren<QScrollBar*>().size(), 1);
+}
+
+void Fenster::bildschirmleser_lesen_namen_und_werte() {
+  const auto zugang = [](QObject* element) {
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(element);
+    return std::pair{schnittstelle->text(QAccessible::Name),
+                     schnittstelle->text(QAccessible::Value)};
+  };
+  const auto ziffer = [](beschriftung* b) { return static_cast<TLabel*>(b); };
+  const auto lampe = [](::lampe* l) { return static_cast<TShape*>(l); };
+  const auto feld = [](textfeld* t) { return dynamic_cast<TEdit*>(t); };
+  using paar = std::pair<QString, QString>;
+
+  QCOMPARE(zugang(ziffer(ip_ziffern[3])), paar("IP-Adresse, 1. Block, Bit 3", "0"));
+  QCOMPARE(zugang(lampe(maske_lampen[9])), paar("Subnetzmaske, 2. Block, Bit 1, Lampe", "0"));
+  QCOMPARE(zugang(feld(maske_felder[6])), paar("Subnetzmaske, 2. Block hexadezimal", "0"));
+  QCOMPARE(zugang(feld(und_felder[4])).first, "Ergebnis der logischen UND's, 4. Block dezimal");
+  QCOMPARE(zugang(ziffer(und_ziffern[32])).first, "Ergebnis der logischen UND's, 4. Block, Bit 8");
+
+  // 160 in block 1 of the IP address: bits 1 and 3 are set.
+  f->ScrollBar1->SetPosition(160);
+  QCOMPARE(zugang(ziffer(ip_ziffern[3])).second, "1");
+  QCOMPARE(zugang(ziffer(ip_ziffern[2])).second, "0");
+  QCOMPARE(zugang(lampe(ip_lampen[1])).second, "1");
+  QVERIFY(QAccessible::queryAccessibleInterface(lampe(ip_lampen[1]))->state().checked);
+  QVERIFY(!QAccessible::queryAccessibleInterface(lampe(ip_lampen[2]))->state().checked);
+  QCOMPARE(zugang(feld(ip_felder[5])).second, "A0");
+  QCOMPARE(QAccessible::queryAccessibleInterface(lampe(ip_lampen[1]))->role(),
+           QAccessible::Indicator);
 }
 
 QTEST_MAIN(Fenster)
