@@ -4,7 +4,7 @@ BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-plain test-sanitize bench screenshot clean
+.PHONY: all deps build run test test-plain test-sanitize soak bench screenshot clean
 
 all: build
 
@@ -30,6 +30,10 @@ test-sanitize: deps
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+
+# A million random user actions against the model (the tests play 100,000).
+soak: build
+	QT_QPA_PLATFORM=offscreen SUBNETZMASKE_AKTIONEN=1000000 $(BUILD)/bin/test_sitzungen
 
 bench: build
 	$(BUILD)/bin/bench_laden --benchmark_repetitions=10 --benchmark_report_aggregates_only=true

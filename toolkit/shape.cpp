@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPainter>
 #include <algorithm>
-#include <iterator>
+#include <cmath>
 
 QColor als_qcolor(TColor color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -31,38 +31,39 @@ void TShape::SetBrushColor(TColor color) {
 
 namespace {
 
-// A rectangle whose corners follow an ellipse of `ellipse` pixels. Qt rasterises arcs that
-// small as square corners, so up to 3 pixels the corner is cut pixel by pixel, as the Windows
-// shape draws it.
-void abgerundet_malen(QPainter& painter, const QRect& umriss, int ellipse) {
-  constexpr int kleinste_ellipse = 3;
-  if (ellipse > kleinste_ellipse) {
-    painter.drawRoundedRect(umriss, ellipse / 2.0, ellipse / 2.0);
-    return;
-  }
-  const int schnitt = ellipse / 2;
-  const int l = umriss.left();
-  const int o = umriss.top();
-  // drawRect's convention: the outline of a w x h rectangle covers w + 1 x h + 1 pixels.
-  const int r = l + umriss.width();
-  const int u = o + umriss.height();
-  const QPoint ecken[] = {{l + schnitt, o}, {r - schnitt, o}, {r, o + schnitt}, {r, u - schnitt},
-                          {r - schnitt, u}, {l + schnitt, u}, {l, u - schnitt}, {l, o + schnitt}};
-  painter.drawPolygon(ecken, static_cast<int>(std::size(ecken)));
+// The outline is one device pixel wide on every screen, so that it stays crisp when the window
+// is scaled.
+qreal stiftbreite(const QWidget* shape) {
+  const qreal dichte = shape->devicePixelRatioF();
+  return std::max<qreal>(1.0, std::round(dichte)) / dichte;
+}
+
+// Qt rasterises arcs of a few pixels as square corners, so a small corner ellipse is drawn as
+// the Windows shape draws it: the corner pixel left out. Outline and fill are filled
+// rectangles, which land on whole device pixels at any scale.
+void klein_abgerundet_malen(QPainter& painter, const QRectF& flaeche, qreal stift,
+                            const QColor& fuellung) {
+  painter.fillRect(flaeche.adjusted(stift, 0, -stift, 0), Qt::black);
+  painter.fillRect(flaeche.adjusted(0, stift, 0, -stift), Qt::black);
+  painter.fillRect(flaeche.adjusted(stift, stift, -stift, -stift), fuellung);
 }
 
 }  // namespace
 
 void TShape::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(als_qcolor(brush_color_));
-  // The outline covers the outermost pixels, as the Windows shape draws it.
-  const QRect umriss(0, 0, width() - 1, height() - 1);
-  if (shape_ == stRoundRect) {
-    // The corner ellipse is a quarter of the shorter side: 3 x 3 for a 15 x 15 marker.
-    abgerundet_malen(painter, umriss, std::min(width(), height()) / 4);
-  } else {
-    painter.drawRect(umriss);
+  const QColor fuellung = als_qcolor(brush_color_);
+  const qreal stift = stiftbreite(this);
+  // The corner ellipse is a quarter of the shorter side: 3 x 3 for a 15 x 15 marker.
+  const int ellipse = shape_ == stRoundRect ? std::min(width(), height()) / 4 : 0;
+  constexpr int kleine_ellipse = 3;
+  if (ellipse > 0 && ellipse <= kleine_ellipse) {
+    klein_abgerundet_malen(painter, QRectF(rect()), stift, fuellung);
+    return;
   }
+  painter.setRenderHint(QPainter::Antialiasing, ellipse > 0);
+  painter.setPen(QPen(Qt::black, stift));
+  painter.setBrush(fuellung);
+  const QRectF umriss = QRectF(rect()).adjusted(stift / 2, stift / 2, -stift / 2, -stift / 2);
+  painter.drawRoundedRect(umriss, ellipse / 2.0, ellipse / 2.0);
 }
