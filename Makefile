@@ -4,7 +4,7 @@ BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-plain test-sanitize soak bench screenshot clean
+.PHONY: all deps build run test test-plain test-sanitize soak bench screenshot package clean
 
 all: build
 
@@ -37,6 +37,10 @@ soak: build
 
 bench: build
 	$(BUILD)/bin/bench_laden --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+# A .deb in build/, for `apt install ./build/subnetzmaske_*.deb`.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The picture in the README: the window as it opens.
 screenshot: build
