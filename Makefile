@@ -36,7 +36,7 @@ soak: build
 	QT_QPA_PLATFORM=offscreen SUBNETZMASKE_AKTIONEN=1000000 $(BUILD)/bin/test_sitzungen
 
 bench: build
-	$(BUILD)/bin/bench_laden --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+	$(BUILD)/bin/bench_subnetzmaske --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 # A .deb in build/, for `apt install ./build/subnetzmaske_*.deb`.
 package: build

@@ -1,26 +1,16 @@
-// One refresh on display elements held in memory, against a baseline that writes the same
+// The refresh on display elements held in memory, against a baseline that writes the same
 // 96 captions, 96 colours and 24 field texts straight from the values. The ratio between
 // the two is what the derivation through the markers and digits costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <map>
-#include <string>
 
+#include "eingaben.h"
 #include "oktett_texte.h"
 #include "panels.h"
 #include "speicher_elemente.h"
 
 namespace {
-
-// Changes the inputs every iteration, as a drag does.
-void naechste_werte(std::int32_t schritt) {
-  for (int b = 1; b <= bloecke_je_adresse; ++b) {
-    ip_werte[b] = (schritt * 37 + b * 11) & 0xFF;
-    maske_werte[b] = (schritt * 53 + b * 29) & 0xFF;
-  }
-}
 
 void direkt_schreiben(ziffern_reihe& ziffern, lampen_reihe& lampen, felder_reihe& felder,
                       const oktett_werte& werte) {
@@ -63,37 +53,4 @@ void BM_panels_laden(benchmark::State& state) {
 }
 BENCHMARK(BM_panels_laden);
 
-// Prints the usual table, then each benchmark's time (the median where repeated) as a ratio
-// to the baseline.
-class VerhaeltnisReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool einzeln = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if (einzeln || run.aggregate_name == "median") {
-        zeiten_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double basis = zeiten_["BM_baseline_direkt"];
-    for (const auto& [name, zeit] : zeiten_) {
-      std::printf("%-24s %10.1f ns  ratio to baseline %.2f\n", name.c_str(), zeit, zeit / basis);
-    }
-  }
-
- private:
-  std::map<std::string, double> zeiten_;
-};
-
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  VerhaeltnisReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,0 +1,147 @@
+// The refresh on the window's real controls, and what a drag costs once the window repaints,
+// under Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyleOptionSlider>
+#include <memory>
+
+#include "eingaben.h"
+#include "toolkit/scrollbar.h"
+#include "unit1.h"
+
+namespace {
+
+std::unique_ptr<TForm1> neues_fenster(bool zeigen) {
+  maske_werte = {};
+  TForm1* form = nullptr;
+  auto fenster = TForm::Create(form);
+  if (zeigen) {
+    fenster->show();
+    QApplication::processEvents();
+  }
+  return fenster;
+}
+
+// Hidden, so nothing is painted: the cost of the refresh on the real controls alone.
+void laden_auf_steuerelementen(benchmark::State& state, bool zugang) {
+  const auto fenster = neues_fenster(false);
+  QAccessible::setActive(zugang);
+  std::int32_t schritt = 0;
+  for (auto _ : state) {
+    naechste_werte(++schritt);
+    fenster->laden();
+  }
+  QAccessible::setActive(false);
+}
+
+void BM_laden_steuerelemente(benchmark::State& state) {
+  laden_auf_steuerelementen(state, false);
+}
+BENCHMARK(BM_laden_steuerelemente);
+
+// The same with a screen reader listening: every changed digit and marker announces itself.
+void BM_laden_steuerelemente_zugang(benchmark::State& state) {
+  laden_auf_steuerelementen(state, true);
+}
+BENCHMARK(BM_laden_steuerelemente_zugang);
+
+// One step of a drag as the user sees it: the position moves by one, the panels are refreshed,
+// and every changed control is repainted and flushed.
+void BM_zugschritt(benchmark::State& state) {
+  const auto fenster = neues_fenster(true);
+  auto* leiste = fenster->findChild<TScrollBar*>("ScrollBar1");
+  int schritt = 0;
+  for (auto _ : state) {
+    ++schritt;
+    leiste->SetPosition(schritt % 512 < 256 ? schritt % 256 : 255 - schritt % 256);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_zugschritt)->Unit(benchmark::kMicrosecond);
+
+void BM_zugschritt_verborgen(benchmark::State& state) {
+  const auto fenster = neues_fenster(false);
+  auto* leiste = fenster->findChild<TScrollBar*>("ScrollBar1");
+  int schritt = 0;
+  for (auto _ : state) {
+    ++schritt;
+    leiste->SetPosition(schritt % 512 < 256 ? schritt % 256 : 255 - schritt % 256);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_zugschritt_verborgen)->Unit(benchmark::kMicrosecond);
+
+// Baseline: a window whose one label changes and is repainted.
+void BM_baseline_ein_label(benchmark::State& state) {
+  QWidget fenster;
+  fenster.resize(769, 587);
+  QLabel label(&fenster);
+  label.setGeometry(8, 8, 100, 32);
+  fenster.show();
+  QApplication::processEvents();
+  int schritt = 0;
+  for (auto _ : state) {
+    label.setText(QString::number(++schritt % 256));
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_baseline_ein_label)->Unit(benchmark::kMicrosecond);
+
+void ziehen(TScrollBar* leiste, int von, int bis) {
+  QStyleOptionSlider option;
+  option.initFrom(leiste);
+  option.orientation = Qt::Horizontal;
+  option.minimum = 0;
+  option.maximum = 255;
+  option.sliderPosition = option.sliderValue = leiste->value();
+  option.state |= QStyle::State_Horizontal;
+  const QRect daumen = leiste->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                       QStyle::SC_ScrollBarSlider, leiste);
+  QPoint wo = daumen.center();
+  const auto senden = [&](QEvent::Type art, Qt::MouseButton knopf, Qt::MouseButtons knoepfe) {
+    QMouseEvent ereignis(art, wo, leiste->mapToGlobal(wo), knopf, knoepfe, {});
+    QApplication::sendEvent(leiste, &ereignis);
+    QApplication::processEvents();
+  };
+  senden(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  const int richtung = bis > von ? 1 : -1;
+  while (leiste->value() != bis) {
+    wo.rx() += richtung;
+    senden(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+  }
+  senden(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+// A whole drag from 0 to 255 (and back on the next iteration), one pixel at a time.
+void BM_ziehen_0_bis_255(benchmark::State& state) {
+  const auto fenster = neues_fenster(true);
+  auto* leiste = fenster->findChild<TScrollBar*>("ScrollBar1");
+  for (auto _ : state) {
+    const bool hin = leiste->value() == 0;
+    ziehen(leiste, hin ? 0 : 255, hin ? 255 : 0);
+  }
+}
+BENCHMARK(BM_ziehen_0_bis_255)->Unit(benchmark::kMillisecond);
+
+// Baseline: the one-label window repainted 255 times.
+void BM_baseline_255_labels(benchmark::State& state) {
+  QWidget fenster;
+  fenster.resize(769, 587);
+  QLabel label(&fenster);
+  label.setGeometry(8, 8, 100, 32);
+  fenster.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    for (int wert = 1; wert <= 255; ++wert) {
+      label.setText(QString::number(wert));
+      QApplication::processEvents();
+    }
+  }
+}
+BENCHMARK(BM_baseline_255_labels)->Unit(benchmark::kMillisecond);
+
+}  // namespace
