@@ -1,7 +1,6 @@
 #include "oktett_texte.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -24,10 +23,11 @@ std::string zahl_zu_bin(std::int32_t value, std::int32_t width) {
 
 std::int32_t bin_zu_zahl(std::string text) {
   double summe = 0.0;
+  double gewicht = 1.0;  // 2.0 to the power i, exact: doubling a power of two rounds nothing
   const std::size_t laenge = text.size();
-  for (std::size_t i = 0; i < laenge; ++i) {
+  for (std::size_t i = 0; i < laenge; ++i, gewicht *= 2.0) {
     if (text[laenge - 1 - i] == '1') {
-      summe += std::ldexp(1.0, static_cast<int>(i));  // 2.0 to the power i, exactly
+      summe += gewicht;
     }
   }
   // Converting a double outside the int32 range is undefined, so such sums saturate.
@@ -54,7 +54,10 @@ std::string dezimal_text(std::int32_t value) {
 
 std::string hex_text(std::int32_t value) {
   std::string text = zahl_text(value, 16);
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  for (char& ziffer : text) {
+    if (ziffer >= 'a' && ziffer <= 'f') {
+      ziffer = static_cast<char>(ziffer - 'a' + 'A');
+    }
+  }
   return text;
 }

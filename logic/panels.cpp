@@ -18,7 +18,8 @@ constexpr std::string_view eins = "1";
 constexpr std::string_view null = "0";
 
 bool liest_eins(const beschriftung* ziffer) {
-  return ziffer->Caption() == eins;
+  const std::string& caption = ziffer->Caption();
+  return caption.size() == 1 && caption[0] == '1';
 }
 bool ist_rot(const lampe* marker) {
   return marker->BrushColor() == clRed;
