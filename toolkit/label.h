@@ -5,13 +5,13 @@
 
 #include "anzeige.h"
 
-// A label that sizes itself to its text whenever the text or the font changes; its caption
-// reads back exactly as written.
+// A plain-text label that sizes itself to its text whenever the text or the font changes; its
+// caption reads back exactly as written.
 class TLabel : public QLabel, public beschriftung {
   Q_OBJECT
 
  public:
-  explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+  explicit TLabel(QWidget* parent = nullptr);
 
   void SetCaption(std::string_view caption) override;
   const std::string& Caption() const override { return caption_; }
@@ -20,5 +20,7 @@ class TLabel : public QLabel, public beschriftung {
   void changeEvent(QEvent* event) override;
 
  private:
+  void groesse_anpassen();
+
   std::string caption_;
 };

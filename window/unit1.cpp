@@ -113,10 +113,10 @@ void felder_bauen(QGroupBox* box, felder_reihe& felder) {
     felder[i] = feld;
     feld->move(zeile.links_feld, zeile.oben);
     feld->resize(feld_breite, feld->height());
-    feld->SetText("0");
     QFont fett = feld->font();
     fett.setBold(true);
-    feld->setFont(fett);
+    feld->setFont(fett);  // before the text, so that it is laid out once
+    feld->SetText("0");
     feld->setEnabled(false);
   }
 }

@@ -1,6 +1,5 @@
 // The built program in a real X server, driven by real input events (xdotool) and checked
 // on screenshots of its window. Runs inside tests/e2e/mit-xvfb.sh.
-#include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -9,7 +8,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
-#include <cstring>
 #include <optional>
 
 #include "panels.h"
@@ -18,6 +16,7 @@
 #include "toolkit/scrollbar.h"
 #include "toolkit/shape.h"
 #include "unit1.h"
+#include "x11.h"
 
 namespace {
 
@@ -32,30 +31,6 @@ QString xdotool(const QStringList& argumente) {
     return {};
   }
   return QString::fromLocal8Bit(xdo.readAllStandardOutput()).trimmed();
-}
-
-xcb_atom_t atom(xcb_connection_t* verbindung, const char* name) {
-  const auto cookie = xcb_intern_atom(verbindung, 0, static_cast<uint16_t>(strlen(name)), name);
-  xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(verbindung, cookie, nullptr);
-  const xcb_atom_t ergebnis = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
-  free(antwort);
-  return ergebnis;
-}
-
-// What a window manager sends when the user clicks the title bar's close button.
-void schliessen_lassen(WId fenster) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* verbindung = x11->connection();
-  xcb_client_message_event_t nachricht{};
-  nachricht.response_type = XCB_CLIENT_MESSAGE;
-  nachricht.format = 32;
-  nachricht.window = static_cast<xcb_window_t>(fenster);
-  nachricht.type = atom(verbindung, "WM_PROTOCOLS");
-  nachricht.data.data32[0] = atom(verbindung, "WM_DELETE_WINDOW");
-  nachricht.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(verbindung, 0, nachricht.window, XCB_EVENT_MASK_NO_EVENT,
-                 reinterpret_cast<const char*>(&nachricht));
-  xcb_flush(verbindung);
 }
 
 }  // namespace
@@ -160,7 +135,7 @@ void Programm::startet_mit_nullen_und_ignoriert_argumente() {
               lampen_zeigen(und_lampen, {}));
   // Not mirrored: the scroll bar stands at the right of the input box, as laid out.
   QVERIFY(bild().pixelColor(mitte(static_cast<TShape*>(ip_lampen[1]))) == Qt::white);
-  schliessen_lassen(fenster.toULongLong());
+  x11_schliessen_lassen(static_cast<xcb_window_t>(fenster.toULongLong()));
   beenden_pruefen();
 }
 
@@ -202,7 +177,7 @@ void Programm::adresse_und_maske_mit_tastatur_und_maus() {
   QVERIFY(lampen_zeigen(ip_lampen, {192, 168, 1, 10}));
   bild().save(QDir::temp().filePath("subnetzmaske-e2e.png"));
 
-  schliessen_lassen(fenster.toULongLong());
+  x11_schliessen_lassen(static_cast<xcb_window_t>(fenster.toULongLong()));
   beenden_pruefen();
 }
 
