@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QStyleOptionSlider>
 #include <memory>
 
 #include "eingaben.h"
@@ -63,45 +62,35 @@ void BM_zugschritt(benchmark::State& state) {
 }
 BENCHMARK(BM_zugschritt)->Unit(benchmark::kMicrosecond);
 
-void BM_zugschritt_verborgen(benchmark::State& state) {
-  const auto fenster = neues_fenster(false);
-  auto* leiste = fenster->findChild<TScrollBar*>("ScrollBar1");
-  int schritt = 0;
-  for (auto _ : state) {
-    ++schritt;
-    leiste->SetPosition(schritt % 512 < 256 ? schritt % 256 : 255 - schritt % 256);
+// The baselines' window: as large as ours, with one label.
+struct ein_label_fenster {
+  QWidget fenster;
+  QLabel label{&fenster};
+
+  ein_label_fenster() {
+    fenster.resize(769, 587);
+    label.setGeometry(8, 8, 100, 32);
+    fenster.show();
     QApplication::processEvents();
   }
-}
-BENCHMARK(BM_zugschritt_verborgen)->Unit(benchmark::kMicrosecond);
+  void zeigen(int wert) {
+    label.setText(QString::number(wert));
+    QApplication::processEvents();
+  }
+};
 
 // Baseline: a window whose one label changes and is repainted.
 void BM_baseline_ein_label(benchmark::State& state) {
-  QWidget fenster;
-  fenster.resize(769, 587);
-  QLabel label(&fenster);
-  label.setGeometry(8, 8, 100, 32);
-  fenster.show();
-  QApplication::processEvents();
+  ein_label_fenster basis;
   int schritt = 0;
   for (auto _ : state) {
-    label.setText(QString::number(++schritt % 256));
-    QApplication::processEvents();
+    basis.zeigen(++schritt % 256);
   }
 }
 BENCHMARK(BM_baseline_ein_label)->Unit(benchmark::kMicrosecond);
 
 void ziehen(TScrollBar* leiste, int von, int bis) {
-  QStyleOptionSlider option;
-  option.initFrom(leiste);
-  option.orientation = Qt::Horizontal;
-  option.minimum = 0;
-  option.maximum = 255;
-  option.sliderPosition = option.sliderValue = leiste->value();
-  option.state |= QStyle::State_Horizontal;
-  const QRect daumen = leiste->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                       QStyle::SC_ScrollBarSlider, leiste);
-  QPoint wo = daumen.center();
+  QPoint wo = leiste->teil_rechteck(QStyle::SC_ScrollBarSlider).center();
   const auto senden = [&](QEvent::Type art, Qt::MouseButton knopf, Qt::MouseButtons knoepfe) {
     QMouseEvent ereignis(art, wo, leiste->mapToGlobal(wo), knopf, knoepfe, {});
     QApplication::sendEvent(leiste, &ereignis);
@@ -129,16 +118,10 @@ BENCHMARK(BM_ziehen_0_bis_255)->Unit(benchmark::kMillisecond);
 
 // Baseline: the one-label window repainted 255 times.
 void BM_baseline_255_labels(benchmark::State& state) {
-  QWidget fenster;
-  fenster.resize(769, 587);
-  QLabel label(&fenster);
-  label.setGeometry(8, 8, 100, 32);
-  fenster.show();
-  QApplication::processEvents();
+  ein_label_fenster basis;
   for (auto _ : state) {
     for (int wert = 1; wert <= 255; ++wert) {
-      label.setText(QString::number(wert));
-      QApplication::processEvents();
+      basis.zeigen(wert);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
@@ -11,6 +12,12 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setFocusPolicy(Qt::StrongFocus);
   setContextMenuPolicy(Qt::NoContextMenu);
   connect(this, &QScrollBar::valueChanged, this, [this] { emit OnChange(this); });
+}
+
+QRect TScrollBar::teil_rechteck(QStyle::SubControl teil) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, this);
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QStyle>
 
 // A horizontal scroll bar with the Windows control's behaviour: writing Position clamps to
 // the range, does nothing when unchanged, and otherwise raises OnChange before it returns.
@@ -15,6 +16,9 @@ class TScrollBar : public QScrollBar {
 
   int Position() const { return value(); }
   void SetPosition(int position) { setValue(position); }
+
+  // Where a part (arrow button, trough, thumb) lies, in the scroll bar's own coordinates.
+  QRect teil_rechteck(QStyle::SubControl teil) const;
 
  signals:
   void OnChange(QObject* Sender);

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -47,24 +46,6 @@ struct fenster {
 
   bool aktiv() const { return QTest::qWaitForWindowActive(form.get()); }
 };
-
-// The rectangle of one part of a scroll bar (arrow buttons, trough, thumb) in its coordinates.
-inline QRect teil_rechteck(const TScrollBar* leiste, QStyle::SubControl teil) {
-  QStyleOptionSlider option;
-  option.initFrom(leiste);
-  option.subControls = QStyle::SC_All;
-  option.orientation = leiste->orientation();
-  option.minimum = leiste->minimum();
-  option.maximum = leiste->maximum();
-  option.sliderPosition = leiste->sliderPosition();
-  option.sliderValue = leiste->value();
-  option.singleStep = leiste->singleStep();
-  option.pageStep = leiste->pageStep();
-  if (leiste->orientation() == Qt::Horizontal) {
-    option.state |= QStyle::State_Horizontal;
-  }
-  return leiste->style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, leiste);
-}
 
 inline void klicken(QWidget* ziel, QPoint wo) {
   QTest::mouseClick(ziel, Qt::LeftButton, {}, wo);

@@ -274,7 +274,7 @@ void Eingabe::leiste() {
     }
   }
   for (const auto& [name, teil] : teile) {
-    const QPoint mitte = teil_rechteck(leiste, teil).center();
+    const QPoint mitte = leiste->teil_rechteck(teil).center();
     if (eingabe == name) {
       klicken(leiste, mitte);
     } else if (eingabe == QString("Middle") + name) {
@@ -304,9 +304,9 @@ void Eingabe::ziehen_von_0_bis_255_laedt_bei_jeder_position() {
   connect(leiste, &TScrollBar::OnChange, this, [&] { positionen << leiste->Position(); });
   std::optional<laeufe_zaehlen> zaehler(std::in_place);
 
-  QPoint wo = teil_rechteck(leiste, QStyle::SC_ScrollBarSlider).center();
+  QPoint wo = leiste->teil_rechteck(QStyle::SC_ScrollBarSlider).center();
   QTest::mousePress(leiste, Qt::LeftButton, {}, wo);
-  const int ende = teil_rechteck(leiste, QStyle::SC_ScrollBarAddLine).left() + 20;
+  const int ende = leiste->teil_rechteck(QStyle::SC_ScrollBarAddLine).left() + 20;
   for (; wo.x() <= ende; wo.rx()++) {
     QMouseEvent bewegung(QEvent::MouseMove, wo, leiste->mapToGlobal(wo), Qt::NoButton,
                          Qt::LeftButton, {});

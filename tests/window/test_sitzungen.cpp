@@ -159,7 +159,7 @@ QString Sitzungen::leiste_klicken() {
                {QStyle::SC_ScrollBarSubPage, -1},
                {QStyle::SC_ScrollBarAddPage, 1}};
   const auto& wahl = teile[zufall.bounded(4)];
-  const QRect rechteck = teil_rechteck(f->ScrollBar1, wahl.teil);
+  const QRect rechteck = f->ScrollBar1->teil_rechteck(wahl.teil);
   if (rechteck.width() < 3) {
     return "no trough on that side";
   }
@@ -178,8 +178,8 @@ QString Sitzungen::leiste_klicken() {
 QString Sitzungen::ziehen() {
   TScrollBar* leiste = f->ScrollBar1;
   const int ziel = zufall.bounded(256);
-  const QRect rinne = teil_rechteck(leiste, QStyle::SC_ScrollBarGroove);
-  const QRect daumen = teil_rechteck(leiste, QStyle::SC_ScrollBarSlider);
+  const QRect rinne = leiste->teil_rechteck(QStyle::SC_ScrollBarGroove);
+  const QRect daumen = leiste->teil_rechteck(QStyle::SC_ScrollBarSlider);
   const int spanne = rinne.width() - daumen.width();
   const auto pixel = [&](int wert) {
     return QStyle::sliderPositionFromValue(0, 255, wert, spanne);
