@@ -22,7 +22,7 @@ void TApplication::Initialize() {
 
 void TApplication::darstellung_einrichten() {
   // Faces the form names that Linux desktops lack, mapped onto the nearest metric matches.
-  QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arial"});
+  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans"});
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
   zugang_einrichten();
