@@ -16,7 +16,7 @@ char* programm_argv[] = {programm_name, nullptr};
 }  // namespace
 
 void TApplication::Initialize() {
-  qt_ = std::make_unique<QApplication>(programm_argc, programm_argv);
+  laufzeit_ = new laufzeit{QApplication(programm_argc, programm_argv), {}};
   darstellung_einrichten();
 }
 
@@ -29,11 +29,11 @@ void TApplication::darstellung_einrichten() {
 }
 
 int TApplication::Run() {
-  if (!forms_.empty()) {
-    forms_.front()->show();
+  if (!laufzeit_->forms.empty()) {
+    laufzeit_->forms.front()->show();
     QApplication::exec();
   }
-  forms_.clear();
-  qt_.reset();
+  delete laufzeit_;
+  laufzeit_ = nullptr;
   return 0;
 }

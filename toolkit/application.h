@@ -22,7 +22,7 @@ class TApplication {
   // The first form created is the main form, shown by Run.
   template <class F>
   void CreateForm(F*& variable) {
-    forms_.push_back(TForm::Create(variable));
+    laufzeit_->forms.push_back(TForm::Create(variable));
   }
 
   // Shows the main form, processes events until it is closed, destroys every form and
@@ -30,8 +30,16 @@ class TApplication {
   int Run();
 
  private:
-  std::unique_ptr<QApplication> qt_;
-  std::vector<std::unique_ptr<TForm>> forms_;
+  // Qt's application and the forms, destroyed in this order's reverse.
+  struct laufzeit {
+    QApplication qt;
+    std::vector<std::unique_ptr<TForm>> forms;
+  };
+
+  // Deleted by Run, and only there: should Qt end the process from inside the event loop (it
+  // calls exit() when the X server goes away), destroying the forms and Qt's application among
+  // exit's static destructors would crash instead of ending.
+  laufzeit* laufzeit_ = nullptr;
 };
 
 extern TApplication Application;
