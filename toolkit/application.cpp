@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QIcon>
 
+#include "stil.h"
 #include "zugang.h"
 
 TApplication Application;
@@ -21,6 +22,7 @@ void TApplication::Initialize() {
 }
 
 void TApplication::darstellung_einrichten() {
+  QApplication::setStyle(new TStil);
   // Faces the form names that Linux desktops lack, mapped onto the nearest metric matches.
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans"});

@@ -14,8 +14,8 @@ class TApplication {
   // own options such as -style or -reverse.
   void Initialize();
 
-  // What Initialize sets up beyond Qt's application: the substitutes for the form's font
-  // faces, the main icon "MAINICON" and what screen readers learn of our controls. Programs
+  // What Initialize sets up beyond Qt's application: the look, the substitutes for the form's
+  // font faces, the main icon "MAINICON" and what screen readers learn of our controls. Programs
   // that build their own QApplication, such as the tests, call it directly.
   static void darstellung_einrichten();
 

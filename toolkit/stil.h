@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The classic Windows look the form was designed in: group boxes with the caption set into the
+// frame line, flat fields, sunken radio buttons. On top of Qt's "Windows" style, the thumb of a
+// scroll bar without a page size is as long as the bar is thick, as on Windows.
+class TStil : public QProxyStyle {
+ public:
+  TStil();
+
+  int pixelMetric(PixelMetric metrik, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+};
