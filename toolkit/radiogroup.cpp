@@ -63,7 +63,7 @@ void TRadioGroup::tabstopp_setzen() {
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
-  TGroupBox::resizeEvent(event);
+  QGroupBox::resizeEvent(event);
   anordnen();
 }
 
@@ -86,7 +86,7 @@ void TRadioGroup::anordnen() {
 
 bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || knoepfe_.empty()) {
-    return TGroupBox::eventFilter(watched, event);
+    return QGroupBox::eventFilter(watched, event);
   }
   int schritt = 0;
   switch (static_cast<QKeyEvent*>(event)->key()) {
@@ -99,7 +99,7 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
       schritt = 1;
       break;
     default:
-      return TGroupBox::eventFilter(watched, event);
+      return QGroupBox::eventFilter(watched, event);
   }
   const int anzahl = static_cast<int>(knoepfe_.size());
   const int neu = ((item_index_ < 0 ? 0 : item_index_) + schritt + anzahl) % anzahl;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QStringList>
 #include <vector>
-
-#include "groupbox.h"
 
 class QRadioButton;
 
@@ -11,13 +10,13 @@ class QRadioButton;
 // ItemIndex raises OnClick before it returns, and only when the index changes; a user's choice
 // of another item raises it once, choosing the chosen item raises nothing. Only the chosen
 // item is a Tab stop; the arrow keys move the choice, wrapping round at the ends.
-class TRadioGroup : public TGroupBox {
+class TRadioGroup : public QGroupBox {
   Q_OBJECT
   Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
   Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
 
  public:
-  explicit TRadioGroup(QWidget* parent = nullptr) : TGroupBox(parent) {}
+  explicit TRadioGroup(QWidget* parent = nullptr) : QGroupBox(parent) {}
 
   QStringList Items() const;
   // Replaces the items; the stored index is chosen again without raising OnClick, so that a

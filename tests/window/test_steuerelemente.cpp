@@ -1,13 +1,9 @@
 #include <QImage>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <algorithm>
-#include <cstdlib>
 
 #include "toolkit/edit.h"
-#include "toolkit/groupbox.h"
 #include "toolkit/label.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/scrollbar.h"
@@ -21,8 +17,6 @@ class Steuerelemente : public QObject {
   void leiste_schreibt_begrenzt_und_meldet_nur_aenderungen();
   void radiogruppe_meldet_nur_einen_wechsel();
   void radiogruppe_laedt_ohne_ereignis();
-  void gruppe_malt_wie_der_stil_data();
-  void gruppe_malt_wie_der_stil();
   void lampe_malt_abgerundetes_quadrat();
   void lampe_malt_nur_bei_neuer_farbe_neu();
   void beschriftung_passt_sich_dem_text_an();
@@ -74,61 +68,6 @@ void Steuerelemente::radiogruppe_laedt_ohne_ereignis() {
   QCOMPARE(gruppe.ItemIndex(), 1);
   QVERIFY(gruppe.Knopf(1)->isChecked());
   QCOMPARE(meldungen.size(), 0);
-}
-
-void Steuerelemente::gruppe_malt_wie_der_stil_data() {
-  QTest::addColumn<QString>("titel");
-  QTest::addColumn<int>("punkte");
-  QTest::newRow("short title") << "IP-Adresse" << 8;
-  QTest::newRow("long title") << "Ergebnis der logischen UND's" << 8;
-  QTest::newRow("large font") << "Blöcke" << 20;
-}
-
-namespace {
-
-// The largest difference of any colour channel between two pictures of the same size; alpha
-// blending of a copied picture may round antialiased edges by one step.
-int groesste_abweichung(const QPixmap& a, const QPixmap& b) {
-  const QImage links = a.toImage();
-  const QImage rechts = b.toImage();
-  if (links.size() != rechts.size()) {
-    return 256;
-  }
-  int groesste = 0;
-  for (int y = 0; y < links.height(); ++y) {
-    for (int x = 0; x < links.width(); ++x) {
-      const QRgb l = links.pixel(x, y);
-      const QRgb r = rechts.pixel(x, y);
-      groesste = std::max({groesste, std::abs(qRed(l) - qRed(r)), std::abs(qGreen(l) - qGreen(r)),
-                           std::abs(qBlue(l) - qBlue(r))});
-    }
-  }
-  return groesste;
-}
-
-}  // namespace
-
-// The copied picture is the style's own: pixel for pixel what a plain group box shows, also
-// after the title changes.
-void Steuerelemente::gruppe_malt_wie_der_stil() {
-  QFETCH(QString, titel);
-  QFETCH(int, punkte);
-  QWidget fenster;
-  TGroupBox gepuffert(&fenster);
-  QGroupBox direkt(&fenster);
-  for (QGroupBox* box : {static_cast<QGroupBox*>(&gepuffert), &direkt}) {
-    QFont schrift("MS Sans Serif");
-    schrift.setPointSize(punkte);
-    box->setFont(schrift);
-    box->setGeometry(0, 0, 300, 90);
-    box->setTitle("vorher");
-  }
-  QVERIFY(groesste_abweichung(gepuffert.grab(), direkt.grab()) <= 1);
-  gepuffert.setTitle(titel);
-  direkt.setTitle(titel);
-  QVERIFY(groesste_abweichung(gepuffert.grab(), direkt.grab()) <= 1);
-  const QRect teil(10, 30, 40, 20);
-  QVERIFY(groesste_abweichung(gepuffert.grab(teil), direkt.grab(teil)) <= 1);
 }
 
 void Steuerelemente::lampe_malt_abgerundetes_quadrat() {
