@@ -71,9 +71,11 @@ void Programm::initTestCase() {
 
 void Programm::init() {
   programm.emplace();
-  // Arguments that Qt would act on if the program passed its command line to it.
+  // Arguments that Qt would act on if the program passed its command line to it: with
+  // -platform offscreen no window would appear here, and with -reverse the scroll bar's arrow
+  // buttons would swap sides, so the clicks of the input test would move the other way.
   programm->start(programm_pfad,
-                  {"-platform", "offscreen", "-reverse", "-style", "windows", "unbekannt"});
+                  {"-platform", "offscreen", "-reverse", "-style", "fusion", "unbekannt"});
   QVERIFY(programm->waitForStarted());
   fenster = xdotool({"search", "--sync", "--onlyvisible", "--pid",
                      QString::number(programm->processId()), "--name", "^Form1$"});
@@ -133,8 +135,6 @@ void Programm::startet_mit_nullen_und_ignoriert_argumente() {
   QVERIFY2(geometrie.contains("Geometry: 769x587"), qPrintable(geometrie));
   QTRY_VERIFY(lampen_zeigen(ip_lampen, {}) && lampen_zeigen(maske_lampen, {}) &&
               lampen_zeigen(und_lampen, {}));
-  // Not mirrored: the scroll bar stands at the right of the input box, as laid out.
-  QVERIFY(bild().pixelColor(mitte(static_cast<TShape*>(ip_lampen[1]))) == Qt::white);
   x11_schliessen_lassen(static_cast<xcb_window_t>(fenster.toULongLong()));
   beenden_pruefen();
 }
