@@ -22,6 +22,10 @@ namespace {
 
 QString programm_pfad;
 
+// How long the program may take to show what it was told, generous for a loaded machine and
+// the sanitizer build.
+constexpr int geduld = 30000;
+
 // Runs xdotool and returns what it printed; fails the test when it fails.
 QString xdotool(const QStringList& argumente) {
   QProcess xdo;
@@ -133,8 +137,9 @@ void Programm::startet_mit_nullen_und_ignoriert_argumente() {
   QCOMPARE(xdotool({"getwindowname", fenster}), QString("Form1"));
   const QString geometrie = xdotool({"getwindowgeometry", fenster});
   QVERIFY2(geometrie.contains("Geometry: 769x587"), qPrintable(geometrie));
-  QTRY_VERIFY(lampen_zeigen(ip_lampen, {}) && lampen_zeigen(maske_lampen, {}) &&
-              lampen_zeigen(und_lampen, {}));
+  QTRY_VERIFY_WITH_TIMEOUT(lampen_zeigen(ip_lampen, {}) && lampen_zeigen(maske_lampen, {}) &&
+                               lampen_zeigen(und_lampen, {}),
+                           geduld);
   x11_schliessen_lassen(static_cast<xcb_window_t>(fenster.toULongLong()));
   beenden_pruefen();
 }
@@ -149,7 +154,7 @@ void Programm::adresse_und_maske_mit_tastatur_und_maus() {
   tasten(QStringList(63, "Left"));
   tasten({"Tab", "Tab", "Down", "shift+Tab", "shift+Tab", "End"});
   tasten(QStringList(87, "Left"));
-  QTRY_VERIFY(lampen_zeigen(ip_lampen, {192, 168, 0, 0}));
+  QTRY_VERIFY_WITH_TIMEOUT(lampen_zeigen(ip_lampen, {192, 168, 0, 0}), geduld);
 
   // By mouse: block 3 with one arrow click, block 4 with ten clicks into the trough.
   klicken(knopf("bloecke", 2));
@@ -158,7 +163,7 @@ void Programm::adresse_und_maske_mit_tastatur_und_maus() {
   for (int i = 0; i < 10; ++i) {
     klicken({leiste_rechts - 40, leiste_links.y()});
   }
-  QTRY_VERIFY(lampen_zeigen(ip_lampen, {192, 168, 1, 10}));
+  QTRY_VERIFY_WITH_TIMEOUT(lampen_zeigen(ip_lampen, {192, 168, 1, 10}), geduld);
 
   // The mask by dragging the thumb to the right end in blocks 1 to 3.
   klicken(knopf("adressen", 1));
@@ -172,7 +177,7 @@ void Programm::adresse_und_maske_mit_tastatur_und_maus() {
     }
     xdotool({"mouseup", "1"});
   }
-  QTRY_VERIFY(lampen_zeigen(maske_lampen, {255, 255, 255, 0}));
+  QTRY_VERIFY_WITH_TIMEOUT(lampen_zeigen(maske_lampen, {255, 255, 255, 0}), geduld);
   QVERIFY(lampen_zeigen(und_lampen, {192, 168, 1, 0}));
   QVERIFY(lampen_zeigen(ip_lampen, {192, 168, 1, 10}));
   bild().save(QDir::temp().filePath("subnetzmaske-e2e.png"));
