@@ -8,8 +8,6 @@
 template <typename T, int N>
 class reihe {
  public:
-  static constexpr int laenge = N;
-
   T& operator[](int i) {
     assert(i >= 1 && i <= N);
     return elemente_[static_cast<std::size_t>(i - 1)];

@@ -24,6 +24,7 @@ void TLabel::SetCaption(std::string_view caption) {
 void TLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
+    schrift_schluessel_.clear();
     groesse_anpassen();
   }
 }
@@ -34,7 +35,10 @@ void TLabel::changeEvent(QEvent* event) {
 void TLabel::groesse_anpassen() {
   static QHash<QString, QSize> groessen;
   constexpr qsizetype hoechstens = 1024;  // a label fed ever new texts must not grow it forever
-  const QString schluessel = font().key() + QChar(0) + text();
+  if (schrift_schluessel_.isEmpty()) {
+    schrift_schluessel_ = font().key() + QChar(0);
+  }
+  const QString schluessel = schrift_schluessel_ + text();
   auto gefunden = groessen.constFind(schluessel);
   if (gefunden == groessen.cend()) {
     if (groessen.size() >= hoechstens) {

@@ -23,4 +23,5 @@ class TLabel : public QLabel, public beschriftung {
   void groesse_anpassen();
 
   std::string caption_;
+  QString schrift_schluessel_;  // the font's key, made again only when the font changes
 };

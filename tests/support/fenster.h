@@ -57,28 +57,46 @@ inline void waehlen(TRadioGroup* gruppe, int index) {
   klicken(knopf, QPoint(8, knopf->height() / 2));
 }
 
+// What of the 240 display elements differs from what the eight input values dictate; empty
+// when they all agree.
+inline QString anzeige_abweichung(const adresse& ip, const adresse& maske) {
+  const struct {
+    const char* name;
+    ziffern_reihe& ziffern;
+    lampen_reihe& lampen;
+    felder_reihe& felder;
+  } panels[] = {{"ip", ip_ziffern, ip_lampen, ip_felder},
+                {"mask", maske_ziffern, maske_lampen, maske_felder},
+                {"and", und_ziffern, und_lampen, und_felder}};
+  for (int panel = 0; panel < 3; ++panel) {
+    for (std::size_t b = 0; b < 4; ++b) {
+      const int wert = panel == 0 ? ip[b] : panel == 1 ? maske[b] : (ip[b] & maske[b]);
+      for (int bit = 0; bit < 8; ++bit) {
+        const int p = 8 * static_cast<int>(b) + bit + 1;
+        const bool gesetzt = (wert >> (7 - bit)) & 1;
+        if (static_cast<TLabel*>(panels[panel].ziffern[p])->text() !=
+                QLatin1String(gesetzt ? "1" : "0") ||
+            panels[panel].lampen[p]->BrushColor() != (gesetzt ? clRed : clWhite)) {
+          return QString("%1 bit %2 wrong for value %3").arg(panels[panel].name).arg(p).arg(wert);
+        }
+      }
+      const int feld = static_cast<int>(b) + 1;
+      const auto* dezimal = dynamic_cast<QLineEdit*>(panels[panel].felder[feld]);
+      const auto* hex = dynamic_cast<QLineEdit*>(panels[panel].felder[feld + 4]);
+      if (dezimal->text() != QString::number(wert) ||
+          hex->text() != QString::number(wert, 16).toUpper()) {
+        return QString("%1 fields of block %2 wrong for value %3")
+            .arg(panels[panel].name)
+            .arg(feld)
+            .arg(wert);
+      }
+    }
+  }
+  return {};
+}
+
 // Checks that all 240 display elements show what the eight input values dictate.
 inline void anzeige_pruefen(const adresse& ip, const adresse& maske) {
-  const auto panel = [](const ziffern_reihe& ziffern, const lampen_reihe& lampen,
-                        const felder_reihe& felder, const adresse& werte) {
-    for (int p = 1; p <= bits_je_adresse; ++p) {
-      const int wert = werte[static_cast<std::size_t>(block_von(p) - 1)];
-      const bool eins = (wert >> (bits_je_block - zeichen_von(p))) & 1;
-      QCOMPARE(static_cast<TLabel*>(ziffern[p])->text(), QString(eins ? "1" : "0"));
-      QCOMPARE(lampen[p]->BrushColor(), eins ? clRed : clWhite);
-    }
-    for (int b = 1; b <= bloecke_je_adresse; ++b) {
-      const int wert = werte[static_cast<std::size_t>(b - 1)];
-      QCOMPARE(dynamic_cast<QLineEdit*>(felder[b])->text(), QString::number(wert));
-      QCOMPARE(dynamic_cast<QLineEdit*>(felder[4 + b])->text(),
-               QString::number(wert, 16).toUpper());
-    }
-  };
-  adresse und{};
-  for (std::size_t b = 0; b < 4; ++b) {
-    und[b] = ip[b] & maske[b];
-  }
-  panel(ip_ziffern, ip_lampen, ip_felder, ip);
-  panel(maske_ziffern, maske_lampen, maske_felder, maske);
-  panel(und_ziffern, und_lampen, und_felder, und);
+  const QString abweichung = anzeige_abweichung(ip, maske);
+  QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
 }

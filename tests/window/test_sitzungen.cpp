@@ -72,7 +72,6 @@ class Sitzungen : public QObject {
   QString ziehen();
   QString waehlen_mit_maus();
   QString unterschied() const;
-  QString anzeige_unterschied() const;
   QWidget* fokus_soll() const;
 
   std::optional<fenster> f;
@@ -256,43 +255,8 @@ QString Sitzungen::unterschied() const {
         .arg(QApplication::focusWidget()->objectName())
         .arg(m.fokus);
   }
-  return anzeige_unterschied();
-}
-
-QString Sitzungen::anzeige_unterschied() const {
-  const QString eins = "1";
-  const QString null = "0";
-  const struct {
-    const char* name;
-    ziffern_reihe& ziffern;
-    lampen_reihe& lampen;
-    felder_reihe& felder;
-  } panels[] = {{"ip", ip_ziffern, ip_lampen, ip_felder},
-                {"mask", maske_ziffern, maske_lampen, maske_felder},
-                {"and", und_ziffern, und_lampen, und_felder}};
-  for (int panel = 0; panel < 3; ++panel) {
-    for (int b = 0; b < 4; ++b) {
-      const int wert = panel < 2 ? m.werte[panel][b] : (m.werte[0][b] & m.werte[1][b]);
-      for (int bit = 0; bit < 8; ++bit) {
-        const int p = 8 * b + bit + 1;
-        const bool gesetzt = (wert >> (7 - bit)) & 1;
-        if (static_cast<TLabel*>(panels[panel].ziffern[p])->text() != (gesetzt ? eins : null) ||
-            panels[panel].lampen[p]->BrushColor() != (gesetzt ? clRed : clWhite)) {
-          return QString("%1 bit %2 wrong for value %3").arg(panels[panel].name).arg(p).arg(wert);
-        }
-      }
-      const auto* dezimal = dynamic_cast<QLineEdit*>(panels[panel].felder[b + 1]);
-      const auto* hex = dynamic_cast<QLineEdit*>(panels[panel].felder[b + 5]);
-      if (dezimal->text() != QString::number(wert) ||
-          hex->text() != QString::number(wert, 16).toUpper()) {
-        return QString("%1 fields of block %2 wrong for value %3")
-            .arg(panels[panel].name)
-            .arg(b + 1)
-            .arg(wert);
-      }
-    }
-  }
-  return {};
+  return anzeige_abweichung({m.werte[0][0], m.werte[0][1], m.werte[0][2], m.werte[0][3]},
+                            {m.werte[1][0], m.werte[1][1], m.werte[1][2], m.werte[1][3]});
 }
 
 void Sitzungen::zufaellige_sitzung_folgt_dem_modell() {
