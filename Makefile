@@ -38,7 +38,8 @@ soak: build
 # Every benchmark with its ratio to a baseline of the same run: the refresh and the window
 # (offscreen), then start-up and memory in a real X server of its own.
 bench: build
-	$(BUILD)/bin/bench_subnetzmaske --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+	$(BUILD)/bin/bench_subnetzmaske --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+	  --benchmark_report_aggregates_only=true
 	tests/e2e/mit-xvfb.sh $(BUILD)/bin/bench_start $(BUILD)/bin/subnetzmaske $(BUILD)/bin/leeres_fenster 15
 
 # A .deb in build/, for `apt install ./build/subnetzmaske_*.deb`.

@@ -16,8 +16,9 @@ std::string zahl_zu_bin(std::int32_t value, std::int32_t width);
 // 32-bit range gives INT32_MAX.
 std::int32_t bin_zu_zahl(std::string text);
 
-// Base 10, no sign for octets, no leading zeros: 0 gives "0".
+// Base 10, no leading zeros: 0 gives "0". A negative value (never an octet) gets a "-".
 std::string dezimal_text(std::int32_t value);
 
-// Base 16 with capital letters, as few digits as needed, no prefix: 10 gives "A".
+// Base 16 with capital letters, as few digits as needed, no prefix: 10 gives "A". A negative
+// value (never an octet) gets a "-" before the digits of its magnitude.
 std::string hex_text(std::int32_t value);

@@ -1,7 +1,5 @@
 #include "panels.h"
 
-#include <utility>
-
 #include "oktett_texte.h"
 
 oktett_werte ip_werte, maske_werte, und_werte;
@@ -17,11 +15,12 @@ namespace {
 constexpr std::string_view eins = "1";
 constexpr std::string_view null = "0";
 
-bool liest_eins(const beschriftung* ziffer) {
+// Both are called for every bit; `inline` lets the compiler fold them into the loops.
+inline bool liest_eins(const beschriftung* ziffer) {
   const std::string& caption = ziffer->Caption();
   return caption.size() == 1 && caption[0] == '1';
 }
-bool ist_rot(const lampe* marker) {
+inline bool ist_rot(const lampe* marker) {
   return marker->BrushColor() == clRed;
 }
 
@@ -62,11 +61,12 @@ void und_panel_laden() {
     und_ziffern[p]->SetCaption(ist_rot(und_lampen[p]) ? eins : null);
   }
   for (int b = 1; b <= bloecke_je_adresse; ++b) {
-    std::string text;
+    char text[bits_je_block];
+    int laenge = 0;
     for (int p = bits_je_block * (b - 1) + 1; p <= bits_je_block * b; ++p) {
-      text += liest_eins(und_ziffern[p]) ? '1' : '0';
+      text[laenge++] = liest_eins(und_ziffern[p]) ? '1' : '0';
     }
-    und_bin[b] = std::move(text);
+    und_bin[b].assign(text, static_cast<std::size_t>(laenge));
   }
   for (int b = 1; b <= bloecke_je_adresse; ++b) {
     und_werte[b] = bin_zu_zahl(und_bin[b]);

@@ -116,6 +116,12 @@ void OktettTexte::dezimal_und_hex_data() {
                        << "C8";
   QTest::newRow("255") << 255 << "255"
                        << "FF";
+  QTest::newRow("-10") << -10 << "-10"
+                       << "-A";
+  QTest::newRow("largest") << 2147483647 << "2147483647"
+                           << "7FFFFFFF";
+  QTest::newRow("smallest") << (-2147483647 - 1) << "-2147483648"
+                            << "-80000000";
 }
 
 void OktettTexte::dezimal_und_hex() {
