@@ -2,9 +2,14 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include "stil.h"
 #include "zugang.h"
+
+// hauptsymbol_xpm, the program's main icon "MAINICON", made from the Windows icon at build time.
+#include "hauptsymbol.xpm"
 
 TApplication Application;
 
@@ -26,7 +31,8 @@ void TApplication::darstellung_einrichten() {
   // Faces the form names that Linux desktops lack, mapped onto the nearest metric matches.
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans"});
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  // From pixels compiled in: decoding an image file would make Qt search its image plugins.
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(hauptsymbol_xpm))));
   zugang_einrichten();
 }
 

@@ -15,7 +15,7 @@ class TApplication {
   void Initialize();
 
   // What Initialize sets up beyond Qt's application: the look, the substitutes for the form's
-  // font faces, the main icon "MAINICON" and what screen readers learn of our controls. Programs
+  // font faces, the main icon and what screen readers learn of our controls. Programs
   // that build their own QApplication, such as the tests, call it directly.
   static void darstellung_einrichten();
 

@@ -69,13 +69,16 @@ QString bit_name(const QGroupBox* box, int position) {
       .arg(zeichen_von(position));
 }
 
+// Each label gets its font before its caption, so that it is sized once, and all labels of a
+// kind share one font, so that Qt resolves it once.
 void ziffern_bauen(QGroupBox* box, ziffern_reihe& ziffern) {
+  const QFont ziffern_schrift = schrift(box->font(), "Arial", 20, true);
   je_bitspalte([&](int p, int x) {
     auto* ziffer = new TLabel(box);
     ziffern[p] = ziffer;
-    ziffer->SetCaption("0");
+    ziffer->setFont(ziffern_schrift);
     ziffer->setGeometry(x, ziffern_oben, 15, 32);
-    ziffer->setFont(schrift(ziffer->font(), "Arial", 20, true));
+    ziffer->SetCaption("0");  // sizes the label to its text
     ziffer->setAccessibleName(bit_name(box, p));
   });
 }
@@ -91,17 +94,20 @@ void lampen_bauen(QGroupBox* box, lampen_reihe& lampen) {
 }
 
 void texte_bauen(QGroupBox* box, texte_reihe& texte) {
+  const QFont texte_schrift = schrift(box->font(), "Arial", 8, false);
   for (int i = 1; i <= felder_je_panel; ++i) {
     const feld_zeile& zeile = feld_zeilen[static_cast<std::size_t>(i - 1)];
     auto* text = new TLabel(box);
     texte[i] = text;
     text->move(zeile.links_beschriftung, zeile.oben);
+    text->setFont(texte_schrift);
     text->SetCaption(zeile.beschriftung);
-    text->setFont(schrift(text->font(), "Arial", 8, false));
   }
 }
 
 void felder_bauen(QGroupBox* box, felder_reihe& felder) {
+  QFont fett = box->font();
+  fett.setBold(true);
   for (int i = 1; i <= felder_je_panel; ++i) {
     const feld_zeile& zeile = feld_zeilen[static_cast<std::size_t>(i - 1)];
     auto* feld = new TEdit(box);
@@ -113,8 +119,6 @@ void felder_bauen(QGroupBox* box, felder_reihe& felder) {
     felder[i] = feld;
     feld->move(zeile.links_feld, zeile.oben);
     feld->resize(feld_breite, feld->height());
-    QFont fett = feld->font();
-    fett.setBold(true);
     feld->setFont(fett);  // before the text, so that it is laid out once
     feld->SetText("0");
     feld->setEnabled(false);
