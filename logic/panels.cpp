@@ -15,12 +15,11 @@ namespace {
 constexpr std::string_view eins = "1";
 constexpr std::string_view null = "0";
 
-// Both are called for every bit; `inline` lets the compiler fold them into the loops.
-inline bool liest_eins(const beschriftung* ziffer) {
+bool liest_eins(const beschriftung* ziffer) {
   const std::string& caption = ziffer->Caption();
   return caption.size() == 1 && caption[0] == '1';
 }
-inline bool ist_rot(const lampe* marker) {
+bool ist_rot(const lampe* marker) {
   return marker->BrushColor() == clRed;
 }
 

@@ -69,8 +69,8 @@ QString bit_name(const QGroupBox* box, int position) {
       .arg(zeichen_von(position));
 }
 
-// Each label gets its font before its caption, so that it is sized once, and all labels of a
-// kind share one font, so that Qt resolves it once.
+// Each label gets its font before its caption, so that it makes its font's size key once, and
+// all labels of a kind share one font, so that Qt resolves it once.
 void ziffern_bauen(QGroupBox* box, ziffern_reihe& ziffern) {
   const QFont ziffern_schrift = schrift(box->font(), "Arial", 20, true);
   je_bitspalte([&](int p, int x) {

@@ -1,23 +1,16 @@
 #include <QTest>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "adresse.h"
 #include "panels.h"
 #include "speicher_elemente.h"
 
-using adresse = std::array<int, 4>;
 Q_DECLARE_METATYPE(adresse)
 
 namespace {
-
-void werte_setzen(oktett_werte& werte, const adresse& oktette) {
-  for (int b = 1; b <= 4; ++b) {
-    werte[b] = oktette[static_cast<std::size_t>(b - 1)];
-  }
-}
 
 // The bit at position 1..32 of an address, computed straight from the octets.
 bool bit(const adresse& oktette, int position) {

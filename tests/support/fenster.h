@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <array>
 #include <memory>
 #include <string>
 
+#include "adresse.h"
 #include "panels.h"
 #include "toolkit/button.h"
 #include "toolkit/label.h"
@@ -14,8 +14,6 @@
 #include "toolkit/scrollbar.h"
 #include "toolkit/shape.h"
 #include "unit1.h"
-
-using adresse = std::array<int, 4>;
 
 // The main window as the program opens it, shown and active, with its controls at hand.
 struct fenster {

@@ -34,12 +34,6 @@ struct laeufe_zaehlen {
   ~laeufe_zaehlen() { und_felder[8] = feld.echt(); }
 };
 
-void werte_setzen(oktett_werte& werte, const adresse& oktette) {
-  for (int b = 1; b <= 4; ++b) {
-    werte[b] = oktette[static_cast<std::size_t>(b - 1)];
-  }
-}
-
 adresse werte_von(const oktett_werte& werte) {
   return {werte[1], werte[2], werte[3], werte[4]};
 }
