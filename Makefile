@@ -2,7 +2,7 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
-CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 
 .PHONY: all deps build run test test-plain test-sanitize soak bench screenshot package clean
 
@@ -42,9 +42,9 @@ bench: build
 	  --benchmark_report_aggregates_only=true
 	tests/e2e/mit-xvfb.sh $(BUILD)/bin/bench_start $(BUILD)/bin/subnetzmaske $(BUILD)/bin/leeres_fenster 15
 
-# A .deb in build/, for `apt install ./build/subnetzmaske_*.deb`.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# A .deb in build/, for `apt install ./build/subnetzmaske_*.deb`, built as Debian builds it.
+package: deps
+	scripts/paket-bauen $(BUILD)
 
 # The picture in the README: the window as it opens.
 screenshot: build

@@ -1,31 +1,62 @@
 #!/usr/bin/env bash
-# Builds the .deb, unpacks it as dpkg would install it, checks what it declares and carries,
-# and starts the program the way the desktop's menu entry does.
-# Usage: pruefen.sh BUILD_DIR E2E_DRIVER
+# Builds the .deb as a distribution would, runs Debian's own checkers over it, unpacks it as
+# dpkg would install it, checks what it declares and carries, and starts the program the way
+# the desktop's menu entry does.
+# Usage: pruefen.sh PROJECT_VERSION E2E_DRIVER
 set -euo pipefail
-build=$1
+version=$1
 treiber=$2
 hier=$(cd "$(dirname "$0")" && pwd)
+fehler() { echo "$*" >&2; exit 1; }
 
 ablage=$(mktemp -d)
 trap 'rm -rf "$ablage"' EXIT
-(cd "$build" && cpack -G DEB -B "$ablage/cpack" >/dev/null)
-paket=$(ls "$ablage"/cpack/subnetzmaske_*.deb)
+paket=$("$hier/../../scripts/paket-bauen" "$ablage")
+[[ $paket == */subnetzmaske_${version}_*.deb ]] ||
+  fehler "package $paket does not carry the project's version $version"
+
+echo "lintian:"
+lintian --fail-on error,warning --display-info --pedantic "$paket" 2>&1 | grep -v 'root privileges' || true
+lintian --fail-on error,warning "$paket" >/dev/null 2>&1 || fehler "lintian found errors or warnings"
 
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for noetig in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
-  grep -qw "$noetig" <<<"$abhaengig" || { echo "Depends lacks $noetig: $abhaengig" >&2; exit 1; }
+  grep -qw "$noetig" <<<"$abhaengig" || fehler "Depends lacks $noetig: $abhaengig"
 done
+grep -qw qt6-wayland <<<"$(dpkg-deb -f "$paket" Recommends)" || fehler "Recommends lacks qt6-wayland"
 
 wurzel="$ablage/wurzel"
 dpkg-deb -x "$paket" "$wurzel"
-eintrag="$wurzel/usr/share/applications/subnetzmaske.desktop"
-for datei in usr/bin/subnetzmaske usr/share/icons/hicolor/32x32/apps/subnetzmaske.png; do
-  [ -f "$wurzel/$datei" ] || { echo "missing $datei" >&2; exit 1; }
+id=de.subnetzmaske.subnetzmaske
+for datei in usr/bin/subnetzmaske usr/share/doc/subnetzmaske/copyright \
+  usr/share/man/man1/subnetzmaske.1.gz usr/share/man/de/man1/subnetzmaske.1.gz \
+  usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml; do
+  [ -f "$wurzel/$datei" ] || fehler "missing $datei"
 done
+grep -q '^License: Expat' "$wurzel/usr/share/doc/subnetzmaske/copyright"
+
+# Icons at every size, each exactly as large as its folder says.
+for groesse in 32 48 64 128 256; do
+  symbol="$wurzel/usr/share/icons/hicolor/${groesse}x${groesse}/apps/subnetzmaske.png"
+  file "$symbol" | grep -q "PNG image data, $groesse x $groesse" || fehler "icon $groesse: $(file "$symbol")"
+done
+
+echo "hardening-check:"
+# Debian 12's flags include neither stack clash nor control-flow protection; fortified calls
+# show only where the program makes one, so _FORTIFY_SOURCE is checked in the build's log.
+hardening-check --nofortify --nocfprotection "$wurzel/usr/bin/subnetzmaske"
+grep -E '\-D_FORTIFY_SOURCE=[23].* -c .*window/main\.cpp' "$ablage"/subnetzmaske_*_build.log >/dev/null ||
+  fehler "main.cpp was not compiled with _FORTIFY_SOURCE"
+
+echo "appstreamcli and desktop-file-validate:"
+appstreamcli validate --no-net --pedantic "$wurzel/usr/share/metainfo/$id.metainfo.xml"
+grep -q "<release version=\"$version\"" "$wurzel/usr/share/metainfo/$id.metainfo.xml" ||
+  fehler "the metainfo has no release $version"
+desktop-file-validate "$wurzel/usr/share/applications/$id.desktop"
+eintrag="$wurzel/usr/share/applications/$id.desktop"
 grep -qx 'Icon=subnetzmaske' "$eintrag"
 befehl=$(sed -n 's/^Exec=//p' "$eintrag")
-[ "$befehl" = subnetzmaske ] || { echo "unexpected Exec=$befehl" >&2; exit 1; }
+[ "$befehl" = subnetzmaske ] || fehler "unexpected Exec=$befehl"
 
 # The menu entry's command, found on the PATH of the unpacked system.
 programm=$(PATH="$wurzel/usr/bin" command -v "$befehl")

@@ -8,11 +8,13 @@
 #include "panels.h"
 #include "reihe.h"
 
-// Display elements held in memory: each keeps exactly what was last written.
+// Display elements held in memory: each keeps exactly what was last written. Texts are built
+// as strings before they are assigned: assigning a string_view directly trips a false
+// -Wrestrict in GCC 12's optimised builds.
 
 class speicher_beschriftung final : public beschriftung {
  public:
-  void SetCaption(std::string_view caption) override { caption_ = caption; }
+  void SetCaption(std::string_view caption) override { caption_ = std::string(caption); }
   const std::string& Caption() const override { return caption_; }
 
  private:
@@ -21,7 +23,7 @@ class speicher_beschriftung final : public beschriftung {
 
 class speicher_textfeld final : public textfeld {
  public:
-  void SetText(std::string_view text) override { text_ = text; }
+  void SetText(std::string_view text) override { text_ = std::string(text); }
   const std::string& Text() const { return text_; }
 
  private:
