@@ -4,6 +4,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "stil.h"
 #include "zugang.h"
@@ -19,10 +23,38 @@ int programm_argc = 1;
 char programm_name[] = "subnetzmaske";
 char* programm_argv[] = {programm_name, nullptr};
 
+// Qt ends the process with an abort and a long English text when it finds no display: a
+// teacher starting the program from a console without a desktop gets a core dump instead of a
+// word on what to do. So while Qt's application is built, its messages are held back, and a
+// fatal one is answered with one line in each language and exit code 1.
+constexpr const char* keine_anzeige =
+    "subnetzmaske: Keine grafische Anzeige gefunden. Bitte in einer grafischen Sitzung starten "
+    "(DISPLAY oder WAYLAND_DISPLAY gesetzt; QT_QPA_PLATFORM, falls gesetzt, z. B. xcb oder "
+    "wayland).\n"
+    "subnetzmaske: No graphical display found. Please start it in a graphical session "
+    "(DISPLAY or WAYLAND_DISPLAY set; QT_QPA_PLATFORM, if set, e.g. xcb or wayland).\n";
+
+std::vector<std::pair<QtMsgType, QString>> zurueckgehalten;
+
+void beim_start_melden(QtMsgType art, const QMessageLogContext& /*ort*/, const QString& text) {
+  if (art == QtFatalMsg) {
+    std::fputs(keine_anzeige, stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  zurueckgehalten.emplace_back(art, text);
+}
+
 }  // namespace
 
 void TApplication::Initialize() {
+  const QtMessageHandler qt_ausgabe = qInstallMessageHandler(beim_start_melden);
   laufzeit_ = new laufzeit{QApplication(programm_argc, programm_argv), {}};
+  qInstallMessageHandler(qt_ausgabe);
+  // What Qt said on a start that succeeded is passed on as it would have been.
+  for (const auto& [art, text] : std::exchange(zurueckgehalten, {})) {
+    qt_ausgabe(art, QMessageLogContext(), text);
+  }
   darstellung_einrichten();
 }
 
@@ -31,6 +63,8 @@ void TApplication::darstellung_einrichten() {
   // Faces the form names that Linux desktops lack, mapped onto the nearest metric matches.
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans"});
+  // The desktop entry's name: Wayland's app id, by which a dock finds the entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.subnetzmaske.subnetzmaske"));
   // From pixels compiled in: decoding an image file would make Qt search its image plugins.
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(hauptsymbol_xpm))));
   zugang_einrichten();

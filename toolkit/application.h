@@ -11,11 +11,13 @@
 class TApplication {
  public:
   // Qt sees only the program's name: the program reads no command line, not even Qt's
-  // own options such as -style or -reverse.
+  // own options such as -style or -reverse. Where Qt finds no display, it says so in one line
+  // in German and one in English and ends the process with exit code 1.
   void Initialize();
 
   // What Initialize sets up beyond Qt's application: the look, the substitutes for the form's
-  // font faces, the main icon and what screen readers learn of our controls. Programs
+  // font faces, the main icon, the desktop entry's name and what screen readers learn of our
+  // controls. Programs
   // that build their own QApplication, such as the tests, call it directly.
   static void darstellung_einrichten();
 

@@ -13,10 +13,11 @@ void TLabel::SetCaption(std::string_view caption) {
     return;
   }
   caption_ = caption;
+  const QString vorher = text();
   setText(QString::fromUtf8(caption_.data(), static_cast<qsizetype>(caption_.size())));
   groesse_anpassen();
   if (QAccessible::isActive()) {
-    QAccessibleValueChangeEvent aenderung(this, text());
+    QAccessibleTextUpdateEvent aenderung(this, 0, vorher, text());
     QAccessible::updateAccessibility(&aenderung);
   }
 }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
+#include <utility>
 
 TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setRange(0, 100);
@@ -18,6 +19,29 @@ QRect TScrollBar::teil_rechteck(QStyle::SubControl teil) const {
   QStyleOptionSlider option;
   initStyleOption(&option);
   return style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, this);
+}
+
+void TScrollBar::SetZugang(zugangs_quelle name, zugangs_quelle beschreibung) {
+  zugangs_name_ = std::move(name);
+  zugangs_beschreibung_ = std::move(beschreibung);
+  ZugangGeaendert();
+}
+
+QString TScrollBar::ZugangsText(QAccessible::Text art) const {
+  const zugangs_quelle& quelle = art == QAccessible::Name          ? zugangs_name_
+                                 : art == QAccessible::Description ? zugangs_beschreibung_
+                                                                   : zugangs_quelle();
+  return quelle ? quelle() : QString();
+}
+
+void TScrollBar::ZugangGeaendert() {
+  if (!QAccessible::isActive()) {
+    return;
+  }
+  for (const QAccessible::Event art : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+    QAccessibleEvent aenderung(this, art);
+    QAccessible::updateAccessibility(&aenderung);
+  }
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {

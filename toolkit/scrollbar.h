@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QStyle>
+#include <functional>
 
 // A horizontal scroll bar with the Windows control's behaviour: writing Position clamps to
 // the range, does nothing when unchanged, and otherwise raises OnChange before it returns.
@@ -20,6 +22,15 @@ class TScrollBar : public QScrollBar {
   // Where a part (arrow button, trough, thumb) lies, in the scroll bar's own coordinates.
   QRect teil_rechteck(QStyle::SubControl teil) const;
 
+  // What a screen reader hears of the bar besides its value: a name and a description that
+  // the window derives from its own state, computed only when a screen reader asks.
+  using zugangs_quelle = std::function<QString()>;
+  void SetZugang(zugangs_quelle name, zugangs_quelle beschreibung);
+  // The window's text of that kind, or a null string where it gives none.
+  QString ZugangsText(QAccessible::Text art) const;
+  // Tells a listening screen reader that name and description may have changed.
+  void ZugangGeaendert();
+
  signals:
   void OnChange(QObject* Sender);
 
@@ -30,4 +41,6 @@ class TScrollBar : public QScrollBar {
 
  private:
   int rad_rest_ = 0;  // wheel rotation not yet turned into a step
+  zugangs_quelle zugangs_name_;
+  zugangs_quelle zugangs_beschreibung_;
 };

@@ -21,10 +21,13 @@ void TShape::SetBrushColor(TColor color) {
   if (color == brush_color_) {
     return;
   }
+  const bool war_rot = brush_color_ == clRed;
   brush_color_ = color;
   update();
-  if (QAccessible::isActive()) {
-    QAccessibleValueChangeEvent aenderung(this, color == clRed ? 1 : 0);
+  if (QAccessible::isActive() && war_rot != (color == clRed)) {
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent aenderung(this, checked);
     QAccessible::updateAccessibility(&aenderung);
   }
 }

@@ -6,6 +6,8 @@
 #include "panels.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
+#include "toolkit/radiogroup.h"
+#include "toolkit/scrollbar.h"
 #include "toolkit/shape.h"
 #include "ui_unit1.h"
 
@@ -133,10 +135,40 @@ void panel_bauen(QGroupBox* box, ziffern_reihe& ziffern, lampen_reihe& lampen, t
   felder_bauen(box, felder);
 }
 
+// "192.168.1.10"
+QString punktiert(const oktett_werte& werte) {
+  return QStringLiteral("%1.%2.%3.%4").arg(werte[1]).arg(werte[2]).arg(werte[3]).arg(werte[4]);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>()) {
   ui->setupUi(this);
+  leiste_vorlesen();
+}
+
+// A screen reader names the scroll bar after the value it edits ("IP-Adresse, 1. Block") and
+// describes it with the three addresses, so that a learner on the bar hears the effect of the
+// AND. Both are computed when asked for; the listeners run after the handlers, once the choice
+// and the panels are up to date.
+void TForm1::leiste_vorlesen() {
+  TScrollBar* leiste = ui->ScrollBar1;
+  leiste->SetZugang(
+      [this] {
+        const TRadioGroup* adressen = ui->adressen;
+        const TRadioGroup* bloecke = ui->bloecke;
+        return QStringLiteral("%1, %2").arg(adressen->Items().at(adressen->ItemIndex()).trimmed(),
+                                            bloecke->Items().at(bloecke->ItemIndex()));
+      },
+      [] {
+        return QStringLiteral("IP-Adresse %1, Subnetzmaske %2, Ergebnis %3")
+            .arg(punktiert(ip_werte), punktiert(maske_werte), punktiert(und_werte));
+      });
+  const auto melden = [leiste] { leiste->ZugangGeaendert(); };
+  connect(ui->adressen, &TRadioGroup::OnClick, leiste, melden);
+  connect(ui->bloecke, &TRadioGroup::OnClick, leiste, melden);
+  connect(leiste, &TScrollBar::OnChange, leiste, melden);
+  connect(ui->Button1, &TButton::OnClick, leiste, melden);
 }
 
 TForm1::~TForm1() = default;

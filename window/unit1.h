@@ -28,6 +28,8 @@ class TForm1 : public TForm {
   void Button2Click(QObject* Sender);
 
  private:
+  void leiste_vorlesen();
+
   std::unique_ptr<Ui::TForm1> ui;
 };
 

@@ -291,7 +291,7 @@ void Fenster::bildschirmleser_lesen_namen_und_werte() {
   QVERIFY(!QAccessible::queryAccessibleInterface(lampe(ip_lampen[2]))->state().checked);
   QCOMPARE(zugang(feld(ip_felder[5])).second, "A0");
   QCOMPARE(QAccessible::queryAccessibleInterface(lampe(ip_lampen[1]))->role(),
-           QAccessible::Indicator);
+           QAccessible::CheckBox);
 }
 
 QTEST_MAIN(Fenster)
