@@ -1,10 +1,11 @@
 # The front door: `make run` opens the window, `make test` runs every test headless.
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
+BUILD_ARTEN ?= build-arten
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 
-.PHONY: all deps build run test test-plain test-sanitize soak bench screenshot package clean
+.PHONY: all deps build run test test-plain test-sanitize test-bauarten soak bench screenshot package clean
 
 all: build
 
@@ -20,7 +21,7 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/subnetzmaske
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-bauarten
 
 test-plain: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -30,6 +31,10 @@ test-sanitize: deps
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+
+# Every other build type, with g++ and clang; the tests again in both Release builds.
+test-bauarten: deps
+	scripts/bauarten-pruefen $(BUILD_ARTEN) $(JOBS)
 
 # A million random user actions against the model (the tests play 100,000).
 soak: build
@@ -51,4 +56,4 @@ screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/fenster_foto docs/fenster.png
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_ARTEN)
