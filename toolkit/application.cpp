@@ -34,15 +34,20 @@ constexpr const char* keine_anzeige =
     "subnetzmaske: No graphical display found. Please start it in a graphical session "
     "(DISPLAY or WAYLAND_DISPLAY set; QT_QPA_PLATFORM, if set, e.g. xcb or wayland).\n";
 
-std::vector<std::pair<QtMsgType, QString>> zurueckgehalten;
+struct meldung {
+  QtMsgType art;
+  QByteArray kategorie;
+  QString text;
+};
+std::vector<meldung> zurueckgehalten;
 
-void beim_start_melden(QtMsgType art, const QMessageLogContext& /*ort*/, const QString& text) {
+void beim_start_melden(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
   if (art == QtFatalMsg) {
     std::fputs(keine_anzeige, stderr);
     std::fflush(stderr);
     std::_Exit(1);
   }
-  zurueckgehalten.emplace_back(art, text);
+  zurueckgehalten.push_back({art, ort.category, text});
 }
 
 }  // namespace
@@ -52,8 +57,8 @@ void TApplication::Initialize() {
   laufzeit_ = new laufzeit{QApplication(programm_argc, programm_argv), {}};
   qInstallMessageHandler(qt_ausgabe);
   // What Qt said on a start that succeeded is passed on as it would have been.
-  for (const auto& [art, text] : std::exchange(zurueckgehalten, {})) {
-    qt_ausgabe(art, QMessageLogContext(), text);
+  for (const meldung& m : std::exchange(zurueckgehalten, {})) {
+    qt_ausgabe(m.art, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.constData()), m.text);
   }
   darstellung_einrichten();
 }

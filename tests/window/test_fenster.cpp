@@ -31,6 +31,7 @@ class Fenster : public QObject {
   void felder_nehmen_keinen_fokus_und_keine_eingabe();
   void groessenaenderung_verschiebt_nichts();
   void bildschirmleser_lesen_namen_und_werte();
+  void bildschirmleser_hoeren_an_der_leiste_die_wahl_und_die_adressen();
 
  private:
   std::optional<fenster> f;
@@ -292,6 +293,31 @@ void Fenster::bildschirmleser_lesen_namen_und_werte() {
   QCOMPARE(zugang(feld(ip_felder[5])).second, "A0");
   QCOMPARE(QAccessible::queryAccessibleInterface(lampe(ip_lampen[1]))->role(),
            QAccessible::CheckBox);
+}
+
+void Fenster::bildschirmleser_hoeren_an_der_leiste_die_wahl_und_die_adressen() {
+  QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(f->ScrollBar1);
+  const auto gehoert = [leiste] {
+    return std::pair{leiste->text(QAccessible::Name), leiste->text(QAccessible::Description)};
+  };
+  using paar = std::pair<QString, QString>;
+  QCOMPARE(gehoert(), paar("IP-Adresse, 1. Block",
+                           "IP-Adresse 0.0.0.0, Subnetzmaske 0.0.0.0, Ergebnis 0.0.0.0"));
+
+  f->ScrollBar1->SetPosition(192);
+  waehlen(f->bloecke, 2);
+  f->ScrollBar1->SetPosition(7);
+  QCOMPARE(gehoert(), paar("IP-Adresse, 3. Block",
+                           "IP-Adresse 192.0.7.0, Subnetzmaske 0.0.0.0, Ergebnis 0.0.0.0"));
+  // Another address starts at its first block, whichever block was chosen.
+  waehlen(f->adressen, 1);
+  f->ScrollBar1->SetPosition(255);
+  QCOMPARE(gehoert(), paar("Subnetzmaske, 1. Block",
+                           "IP-Adresse 192.0.7.0, Subnetzmaske 255.0.0.0, Ergebnis 192.0.0.0"));
+  QCOMPARE(leiste->valueInterface()->currentValue().toInt(), 255);
+  QTest::mouseClick(f->Button1, Qt::LeftButton);
+  QCOMPARE(gehoert(), paar("Subnetzmaske, 1. Block",
+                           "IP-Adresse 0.0.0.0, Subnetzmaske 0.0.0.0, Ergebnis 0.0.0.0"));
 }
 
 QTEST_MAIN(Fenster)
