@@ -24,7 +24,8 @@ QRect TScrollBar::teil_rechteck(QStyle::SubControl teil) const {
 void TScrollBar::SetZugang(zugangs_quelle name, zugangs_quelle beschreibung) {
   zugangs_name_ = std::move(name);
   zugangs_beschreibung_ = std::move(beschreibung);
-  ZugangGeaendert();
+  ZugangGeaendert(QAccessible::NameChanged);
+  ZugangGeaendert(QAccessible::DescriptionChanged);
 }
 
 QString TScrollBar::ZugangsText(QAccessible::Text art) const {
@@ -34,11 +35,8 @@ QString TScrollBar::ZugangsText(QAccessible::Text art) const {
   return quelle ? quelle() : QString();
 }
 
-void TScrollBar::ZugangGeaendert() {
-  if (!QAccessible::isActive()) {
-    return;
-  }
-  for (const QAccessible::Event art : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+void TScrollBar::ZugangGeaendert(QAccessible::Event art) {
+  if (QAccessible::isActive()) {
     QAccessibleEvent aenderung(this, art);
     QAccessible::updateAccessibility(&aenderung);
   }

@@ -28,8 +28,8 @@ class TScrollBar : public QScrollBar {
   void SetZugang(zugangs_quelle name, zugangs_quelle beschreibung);
   // The window's text of that kind, or a null string where it gives none.
   QString ZugangsText(QAccessible::Text art) const;
-  // Tells a listening screen reader that name and description may have changed.
-  void ZugangGeaendert();
+  // Tells a listening screen reader that the name or the description may have changed.
+  void ZugangGeaendert(QAccessible::Event art);
 
  signals:
   void OnChange(QObject* Sender);

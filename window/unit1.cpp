@@ -164,11 +164,13 @@ void TForm1::leiste_vorlesen() {
         return QStringLiteral("IP-Adresse %1, Subnetzmaske %2, Ergebnis %3")
             .arg(punktiert(ip_werte), punktiert(maske_werte), punktiert(und_werte));
       });
-  const auto melden = [leiste] { leiste->ZugangGeaendert(); };
-  connect(ui->adressen, &TRadioGroup::OnClick, leiste, melden);
-  connect(ui->bloecke, &TRadioGroup::OnClick, leiste, melden);
-  connect(leiste, &TScrollBar::OnChange, leiste, melden);
-  connect(ui->Button1, &TButton::OnClick, leiste, melden);
+  // The name follows the choice; the addresses change only where the handlers refresh.
+  const auto neuer_name = [leiste] { leiste->ZugangGeaendert(QAccessible::NameChanged); };
+  const auto neue_adressen = [leiste] { leiste->ZugangGeaendert(QAccessible::DescriptionChanged); };
+  connect(ui->adressen, &TRadioGroup::OnClick, leiste, neuer_name);
+  connect(ui->bloecke, &TRadioGroup::OnClick, leiste, neuer_name);
+  connect(leiste, &TScrollBar::OnChange, leiste, neue_adressen);
+  connect(ui->Button1, &TButton::OnClick, leiste, neue_adressen);
 }
 
 TForm1::~TForm1() = default;
