@@ -87,8 +87,7 @@ class Bus(unittest.TestCase):
                     "object:property-change:accessible-name",
                     "object:property-change:accessible-description"):
             zuhoerer.register(art)
-        self.addCleanup(lambda: [zuhoerer.deregister(a) for a in ("object:text-changed",
-                                                                   "object:state-changed")])
+            self.addCleanup(zuhoerer.deregister, art)
 
         self.programm.x11_fokussieren()
         tasten(*tasten_fuer(IP, MASKE))
@@ -98,12 +97,15 @@ class Bus(unittest.TestCase):
         self.panels_pruefen([IP, MASKE, UND])
         self.assertEqual(f.leiste.get_description(), beschreibung(IP, MASKE, UND))
 
-        # Every digit and marker that turned to 1 said so in its last event.
+        # Every digit, marker and field that changed said so in its last event.
         for panel, adresse in zip(f.panels, (IP, MASKE, UND)):
             for ziffer, lampe, bit in zip(panel.ziffern, panel.lampen, bits(adresse)):
                 if bit:
                     self.assertEqual(gehoert.get((ziffer.get_role(), lage(ziffer))), "1")
                     self.assertEqual(gehoert.get((lampe.get_role(), lage(lampe))), 1)
+            for feld in panel.felder:
+                if text(feld) != "0":
+                    self.assertEqual(gehoert.get((feld.get_role(), lage(feld))), text(feld))
         leiste = (f.leiste.get_role(), lage(f.leiste))
         self.assertEqual(gehoert.get((leiste, "object:property-change:accessible-description")),
                          beschreibung(IP, MASKE, UND))
