@@ -13,7 +13,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-GEDULD = 30.0  # seconds; generous for a loaded machine and the sanitizer build
+GEDULD = 60.0  # seconds; generous for a loaded machine and the sanitizer build
 
 
 def warten(bedingung, zeit=GEDULD, was="condition"):

@@ -74,53 +74,73 @@ def der_reihe_nach(erwartet, gehoert):
     return None
 
 
-def main(programm_pfad):
-    ablage = tempfile.mkdtemp(prefix="subnetzmaske-orca-")
-    protokoll = os.path.join(ablage, "orca.log")
-    orca = subprocess.Popen(["orca", "--debug-file", protokoll, "-u", os.path.join(ablage, "prefs")],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
-    programm = None
+def orca_starten(ablage):
+    ausgabe = open(os.path.join(ablage, "orca.out"), "w+", encoding="utf-8")
+    orca = subprocess.Popen(["orca", "--debug-file", os.path.join(ablage, "orca.log"),
+                             "-u", os.path.join(ablage, "prefs")],
+                            stdout=ausgabe, stderr=subprocess.STDOUT, start_new_session=True)
     try:
-        warten(orca_auf_dem_bus, was="Orca on the bus")
-        bis_orca_ruht(orca)
-        # Qt waits 100 ms for the screen reader's answer to each key and complains on its
-        # standard error whenever Orca, busy with the window's events, answers later.
-        programm = Programm(programm_pfad, fehlerausgabe=subprocess.DEVNULL)
-        fenster = warten(lambda: Fenster(programm.fenster), was="the window's controls")
-        programm.x11_fokussieren()
-        bis_orca_ruht(orca)
-        # Each step waits until the window has taken the keys and Orca has said what it says.
-        folge = tasten_fuer(IP, MASKE)
-        tasten(folge[0])
-        warten(lambda: text(fenster.panels[0].felder[0]) == "255", was="End")
-        bis_orca_ruht(orca)
-        tasten(*folge[1:], verzoegerung=60)
-        warten(lambda: [text(f) for f in fenster.panels[2].felder[:4]] == ["192", "168", "1", "0"]
-               and fenster.leiste.get_name() == "Subnetzmaske, 4. Block", zeit=120,
-               was="the typed addresses")
-        bis_orca_ruht(orca)
-        gewaehlt = lambda gruppe: next(k for k in kinder(gruppe)  # noqa: E731
-                                       if hat(k, Atspi.StateType.CHECKED))
-        for taste, ziel in (("Tab", gewaehlt(fenster.adressen)),
-                            ("Tab", gewaehlt(fenster.bloecke)),
-                            ("shift+Tab", gewaehlt(fenster.adressen)),
-                            ("shift+Tab", fenster.leiste)):
-            tasten(taste)
-            warten(lambda: hat(ziel, Atspi.StateType.FOCUSED), was=f"the focus after {taste}")
-            bis_orca_ruht(orca)
+        warten(orca_auf_dem_bus, zeit=120, was="Orca on the bus")
+    except AssertionError:
+        ausgabe.seek(0)
+        print("Orca printed:", ausgabe.read(), file=sys.stderr)
+        raise
     finally:
-        if programm:
-            programm.beenden()
-        if orca.poll() is None:
-            os.killpg(orca.pid, signal.SIGINT)  # Orca writes out its log as it ends
-            try:
-                orca.wait(timeout=15)
-            except subprocess.TimeoutExpired:
-                os.killpg(orca.pid, signal.SIGKILL)
-                orca.wait()
+        ausgabe.close()
+    return orca
 
-    gehoert = gesprochen(protokoll)
+
+def orca_beenden(orca):
+    if orca.poll() is None:
+        os.killpg(orca.pid, signal.SIGINT)  # Orca writes out its log as it ends
+        try:
+            orca.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            os.killpg(orca.pid, signal.SIGKILL)
+            orca.wait()
+
+
+def als_lernende_bedienen(programm, orca):
+    """Each step waits until the window has taken the keys and Orca has said what it says."""
+    fenster = warten(lambda: Fenster(programm.fenster), was="the window's controls")
+    programm.x11_fokussieren()
+    bis_orca_ruht(orca)
+    folge = tasten_fuer(IP, MASKE)
+    tasten(folge[0])
+    warten(lambda: text(fenster.panels[0].felder[0]) == "255", was="End")
+    bis_orca_ruht(orca)
+    tasten(*folge[1:], verzoegerung=60)
+    warten(lambda: [text(f) for f in fenster.panels[2].felder[:4]] == ["192", "168", "1", "0"]
+           and fenster.leiste.get_name() == "Subnetzmaske, 4. Block", zeit=120,
+           was="the typed addresses")
+    bis_orca_ruht(orca)
+    gewaehlt = lambda gruppe: next(k for k in kinder(gruppe)  # noqa: E731
+                                   if hat(k, Atspi.StateType.CHECKED))
+    for taste, ziel in (("Tab", gewaehlt(fenster.adressen)),
+                        ("Tab", gewaehlt(fenster.bloecke)),
+                        ("shift+Tab", gewaehlt(fenster.adressen)),
+                        ("shift+Tab", fenster.leiste)):
+        tasten(taste)
+        warten(lambda: hat(ziel, Atspi.StateType.FOCUSED), was=f"the focus after {taste}")
+        bis_orca_ruht(orca)
+
+
+def main(programm_pfad):
+    with tempfile.TemporaryDirectory(prefix="subnetzmaske-orca-") as ablage:
+        orca = orca_starten(ablage)
+        programm = None
+        try:
+            bis_orca_ruht(orca)
+            # Qt waits 100 ms for the screen reader's answer to each key and complains on its
+            # standard error whenever Orca, busy with the window's events, answers later.
+            programm = Programm(programm_pfad, fehlerausgabe=subprocess.DEVNULL)
+            als_lernende_bedienen(programm, orca)
+        finally:
+            if programm:
+                programm.beenden()
+            orca_beenden(orca)
+        gehoert = gesprochen(os.path.join(ablage, "orca.log"))
+
     print("Orca said:")
     for satz in gehoert:
         print(f"  {satz!r}")
