@@ -69,7 +69,7 @@ void TApplication::darstellung_einrichten() {
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans"});
   // The desktop entry's name: Wayland's app id, by which a dock finds the entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("de.subnetzmaske.subnetzmaske"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(SUBNETZMASKE_APP_ID));
   // From pixels compiled in: decoding an image file would make Qt search its image plugins.
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(hauptsymbol_xpm))));
   zugang_einrichten();

@@ -17,8 +17,7 @@ class TApplication {
 
   // What Initialize sets up beyond Qt's application: the look, the substitutes for the form's
   // font faces, the main icon, the desktop entry's name and what screen readers learn of our
-  // controls. Programs
-  // that build their own QApplication, such as the tests, call it directly.
+  // controls. Programs that build their own QApplication, such as the tests, call it directly.
   static void darstellung_einrichten();
 
   // The first form created is the main form, shown by Run.

@@ -13,7 +13,7 @@ void TLabel::SetCaption(std::string_view caption) {
     return;
   }
   caption_ = caption;
-  const QString vorher = text();
+  const QString vorher = QAccessible::isActive() ? text() : QString();
   setText(QString::fromUtf8(caption_.data(), static_cast<qsizetype>(caption_.size())));
   groesse_anpassen();
   if (QAccessible::isActive()) {

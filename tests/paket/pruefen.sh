@@ -2,10 +2,11 @@
 # Builds the .deb as a distribution would, runs Debian's own checkers over it, unpacks it as
 # dpkg would install it, checks what it declares and carries, and starts the program the way
 # the desktop's menu entry does.
-# Usage: pruefen.sh PROJECT_VERSION E2E_DRIVER
+# Usage: pruefen.sh PROJECT_VERSION APP_ID E2E_DRIVER
 set -euo pipefail
 version=$1
-treiber=$2
+id=$2
+treiber=$3
 hier=$(cd "$(dirname "$0")" && pwd)
 fehler() { echo "$*" >&2; exit 1; }
 
@@ -16,8 +17,9 @@ paket=$("$hier/../../scripts/paket-bauen" "$ablage")
   fehler "package $paket does not carry the project's version $version"
 
 echo "lintian:"
-lintian --fail-on error,warning --display-info --pedantic "$paket" 2>&1 | grep -v 'root privileges' || true
-lintian --fail-on error,warning "$paket" >/dev/null 2>&1 || fehler "lintian found errors or warnings"
+befund=$(lintian --fail-on error,warning --display-info --pedantic "$paket" 2>&1) ||
+  fehler "lintian found errors or warnings: $befund"
+grep -v 'root privileges' <<<"$befund" || true
 
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for noetig in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
@@ -27,7 +29,6 @@ grep -qw qt6-wayland <<<"$(dpkg-deb -f "$paket" Recommends)" || fehler "Recommen
 
 wurzel="$ablage/wurzel"
 dpkg-deb -x "$paket" "$wurzel"
-id=de.subnetzmaske.subnetzmaske
 for datei in usr/bin/subnetzmaske usr/share/doc/subnetzmaske/copyright \
   usr/share/man/man1/subnetzmaske.1.gz usr/share/man/de/man1/subnetzmaske.1.gz \
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml; do
