@@ -1,13 +1,66 @@
+#include <QEvent>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QRadioButton>
-#include <QSignalSpy>
+#include <QScrollBar>
 #include <QTest>
+#include <vector>
 
+#include "fenster.h"
 #include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/groupbox.h"
 #include "toolkit/label.h"
+#include "toolkit/qt/malen.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/scrollbar.h"
 #include "toolkit/shape.h"
+
+namespace {
+
+// The size Qt's own plain-text label gives the label's text in the font it is painted in.
+QSize text_groesse(const TLabel& text) {
+  QLabel messer;
+  messer.setTextFormat(Qt::PlainText);
+  messer.setFont(qt_schrift(text.Font()));
+  messer.setText(QString::fromStdString(text.Caption()));
+  return messer.sizeHint();
+}
+
+// Records the areas a widget paints.
+class maler_zeuge final : public QObject {
+ public:
+  explicit maler_zeuge(QWidget* widget) { widget->installEventFilter(this); }
+
+  QList<QRect> gemalt;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      gemalt << static_cast<QPaintEvent*>(event)->rect();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A marker in a group box as the window has them, the box shown.
+struct lampen_box {
+  TForm form;
+  TGroupBox* box = new TGroupBox(&form);
+  TShape* lampe = new TShape(box);
+
+  lampen_box() {
+    form.SetBounds(0, 0, 60, 60);
+    box->SetBounds(4, 4, 50, 50);
+    lampe->SetBounds(12, 16, 15, 15);
+    lampe->SetShape(stRoundRect);
+  }
+  QRect rechteck() const { return {lampe->Left(), lampe->Top(), lampe->Width(), lampe->Height()}; }
+};
+
+}  // namespace
 
 // The control layer's own promises, each on a control of its own.
 class Steuerelemente : public QObject {
@@ -24,61 +77,75 @@ class Steuerelemente : public QObject {
 };
 
 void Steuerelemente::leiste_schreibt_begrenzt_und_meldet_nur_aenderungen() {
-  TScrollBar leiste;
-  leiste.setMaximum(255);
-  QSignalSpy meldungen(&leiste, &TScrollBar::OnChange);
+  TForm form;
+  auto* leiste = new TScrollBar(&form);
+  leiste->SetMax(255);
   QList<int> beim_melden;
-  connect(&leiste, &TScrollBar::OnChange, this, [&] { beim_melden << leiste.Position(); });
+  std::vector<TObject*> absender;
+  leiste->OnChange = [&](TObject* Sender) {
+    beim_melden << leiste->Position();
+    absender.push_back(Sender);
+  };
 
-  leiste.SetPosition(300);
-  leiste.SetPosition(255);
-  leiste.SetPosition(-4);
-  leiste.SetPosition(0);
-  leiste.SetPosition(17);
+  leiste->SetPosition(300);
+  leiste->SetPosition(255);
+  leiste->SetPosition(-4);
+  leiste->SetPosition(0);
+  leiste->SetPosition(17);
 
   // Clamped, raised before the write returns with the new position in place, once a change.
   QCOMPARE(beim_melden, QList<int>({255, 0, 17}));
-  QCOMPARE(meldungen.size(), 3);
-  QCOMPARE(meldungen.first().first().value<QObject*>(), &leiste);
+  QCOMPARE(absender, std::vector<TObject*>(3, leiste));
+  QCOMPARE(qt<QScrollBar>(leiste)->value(), 17);
 }
 
 void Steuerelemente::radiogruppe_meldet_nur_einen_wechsel() {
-  TRadioGroup gruppe;
-  gruppe.SetItems({"a", "b", "c"});
-  gruppe.SetItemIndex(0);
+  TForm form;
+  auto* gruppe = new TRadioGroup(&form);
+  gruppe->SetItems({"a", "b", "c"});
+  gruppe->SetItemIndex(0);
   QList<int> beim_melden;
-  connect(&gruppe, &TRadioGroup::OnClick, this, [&] { beim_melden << gruppe.ItemIndex(); });
+  std::vector<TObject*> absender;
+  gruppe->OnClick = [&](TObject* Sender) {
+    beim_melden << gruppe->ItemIndex();
+    absender.push_back(Sender);
+  };
 
-  gruppe.SetItemIndex(2);
-  gruppe.SetItemIndex(2);
-  gruppe.Knopf(1)->click();
-  gruppe.Knopf(1)->click();
+  gruppe->SetItemIndex(2);
+  gruppe->SetItemIndex(2);
+  knopf(gruppe, 1)->click();
+  knopf(gruppe, 1)->click();
 
   QCOMPARE(beim_melden, QList<int>({2, 1}));
-  QVERIFY(gruppe.Knopf(1)->isChecked());
-  QVERIFY(!gruppe.Knopf(2)->isChecked() && !gruppe.Knopf(0)->isChecked());
+  QCOMPARE(absender, std::vector<TObject*>(2, gruppe));
+  QCOMPARE(gruppe->ItemIndex(), 1);
+  QVERIFY(knopf(gruppe, 1)->isChecked());
+  QVERIFY(!knopf(gruppe, 2)->isChecked() && !knopf(gruppe, 0)->isChecked());
 }
 
 // A form description may give ItemIndex before Items; neither raises OnClick.
 void Steuerelemente::radiogruppe_laedt_ohne_ereignis() {
-  TRadioGroup gruppe;
-  QSignalSpy meldungen(&gruppe, &TRadioGroup::OnClick);
-  gruppe.setProperty("ItemIndex", 1);
-  gruppe.setProperty("Items", QStringList{"x", "y"});
-  QCOMPARE(gruppe.ItemIndex(), 1);
-  QVERIFY(gruppe.Knopf(1)->isChecked());
-  QCOMPARE(meldungen.size(), 0);
+  TForm form;
+  auto* gruppe = new TRadioGroup(&form);
+  int meldungen = 0;
+  gruppe->OnClick = [&](TObject*) { ++meldungen; };
+  gruppe->SetItemIndex(1);
+  QCOMPARE(meldungen, 0);  // there is no item 1 yet: nothing is chosen
+  gruppe->SetItems({"x", "y"});
+  QCOMPARE(gruppe->ItemIndex(), 1);
+  QVERIFY(knopf(gruppe, 1)->isChecked());
+  QVERIFY(!knopf(gruppe, 0)->isChecked());
+  QCOMPARE(meldungen, 0);
 }
 
+// The box paints the marker at its place: the grab of that place is the marker.
 void Steuerelemente::lampe_malt_abgerundetes_quadrat() {
-  QWidget box;
-  TShape lampe(&box);
-  lampe.setGeometry(4, 4, 15, 15);
-  lampe.SetShape(stRoundRect);
-  QCOMPARE(lampe.BrushColor(), clWhite);
-  lampe.SetBrushColor(clRed);
-  QCOMPARE(lampe.BrushColor(), clRed);
-  const QImage bild = lampe.grab().toImage();
+  lampen_box l;
+  QCOMPARE(l.lampe->BrushColor(), clWhite);
+  l.lampe->SetBrushColor(clRed);
+  QCOMPARE(l.lampe->BrushColor(), clRed);
+  const QImage bild = qt_widget(l.box)->grab(l.rechteck()).toImage();
+  QCOMPARE(bild.size(), QSize(15, 15));
   QCOMPARE(bild.pixelColor(7, 7), QColor(255, 0, 0));
   QCOMPARE(bild.pixelColor(7, 0), QColor(Qt::black));
   QCOMPARE(bild.pixelColor(14, 7), QColor(Qt::black));
@@ -91,56 +158,75 @@ void Steuerelemente::lampe_malt_abgerundetes_quadrat() {
   QCOMPARE(als_qcolor(0x00FF0000), QColor(0, 0, 255));
 }
 
+// Writing the colour it has schedules no repaint; a new colour repaints the marker's place
+// in its box, and only that.
 void Steuerelemente::lampe_malt_nur_bei_neuer_farbe_neu() {
-  class zaehl_lampe : public TShape {
-   public:
-    int gemalt = 0;
-
-   protected:
-    void paintEvent(QPaintEvent* event) override {
-      ++gemalt;
-      TShape::paintEvent(event);
-    }
-  } lampe;
-  lampe.resize(15, 15);
-  lampe.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&lampe));
-  QTRY_VERIFY(lampe.gemalt > 0);
-  const int vorher = lampe.gemalt;
-  lampe.SetBrushColor(clWhite);
+  lampen_box l;
+  maler_zeuge zeuge(qt_widget(l.box));
+  l.form.Show();
+  QVERIFY(QTest::qWaitForWindowExposed(qt_widget(&l.form)));
+  QTRY_VERIFY(!zeuge.gemalt.isEmpty());
   QTest::qWait(50);
-  QCOMPARE(lampe.gemalt, vorher);
-  lampe.SetBrushColor(clRed);
-  QTRY_COMPARE(lampe.gemalt, vorher + 1);
+  zeuge.gemalt.clear();
+  l.lampe->SetBrushColor(clWhite);
+  QTest::qWait(50);
+  QCOMPARE(zeuge.gemalt, QList<QRect>());
+  l.lampe->SetBrushColor(clRed);
+  QTRY_COMPARE(zeuge.gemalt, QList<QRect>({l.rechteck()}));
+  const QImage bild = qt_widget(l.box)->grab().toImage();
+  QCOMPARE(bild.pixelColor(l.rechteck().center()), QColor(255, 0, 0));
 }
 
 void Steuerelemente::beschriftung_passt_sich_dem_text_an() {
-  TLabel text;
-  text.resize(15, 32);
-  text.SetCaption("0");
-  QCOMPARE(text.Caption(), std::string("0"));
-  QCOMPARE(text.size(), text.sizeHint());
-  const int schmal = text.width();
-  text.SetCaption("1. Block Hexadezimal:");
-  QVERIFY(text.width() > schmal);
-  QFont gross = text.font();
-  gross.setPointSize(20);
-  text.setFont(gross);
-  QCOMPARE(text.size(), text.sizeHint());
-  QCOMPARE(text.text(), QString("1. Block Hexadezimal:"));
+  TForm form;
+  auto* box = new TGroupBox(&form);
+  box->SetBounds(0, 0, 400, 100);
+  auto* text = new TLabel(box);
+  text->SetBounds(8, 16, 15, 32);
+  text->SetCaption("0");
+  QCOMPARE(QString::fromStdString(text->Caption()), QString("0"));
+  QCOMPARE(QSize(text->Width(), text->Height()), text_groesse(*text));
+  const int schmal = text->Width();
+  text->SetCaption("1. Block Hexadezimal:");
+  QVERIFY(text->Width() > schmal);
+  TFont gross = text->Font();
+  gross.Size = 20;
+  text->SetFont(gross);
+  QCOMPARE(QSize(text->Width(), text->Height()), text_groesse(*text));
+  QCOMPARE(QPoint(text->Left(), text->Top()), QPoint(8, 16));
+  QCOMPARE(QString::fromStdString(text->Caption()), QString("1. Block Hexadezimal:"));
+  // The box paints the text in black inside the label's place, and nothing of it beside.
+  const QImage bild = qt_widget(box)->grab().toImage();
+  const QRect platz(text->Left(), text->Top(), text->Width(), text->Height());
+  int schwarz_innen = 0;
+  int schwarz_rechts = 0;
+  for (int y = platz.top(); y <= platz.bottom(); ++y) {
+    for (int x = platz.left(); x < bild.width() - 8; ++x) {
+      if (bild.pixelColor(x, y) == QColor(Qt::black)) {
+        ++(platz.contains(x, y) ? schwarz_innen : schwarz_rechts);
+      }
+    }
+  }
+  QVERIFY(schwarz_innen > 0);
+  QCOMPARE(schwarz_rechts, 0);
 }
 
 void Steuerelemente::feld_hoehe_folgt_der_schrift() {
-  TEdit feld;
-  QFont schrift = feld.font();
-  schrift.setPixelSize(13);
-  feld.setFont(schrift);
-  QCOMPARE(feld.height(), feld.fontMetrics().height() + 8);
-  schrift.setPixelSize(30);
-  feld.setFont(schrift);
-  QCOMPARE(feld.height(), feld.fontMetrics().height() + 8);
-  feld.SetText("C0");
-  QCOMPARE(feld.text(), QString("C0"));
+  TForm form;
+  auto* feld = new TEdit(&form);
+  auto* zeile = qt<QLineEdit>(feld);
+  QCOMPARE(feld->Height(), zeile->fontMetrics().height() + 8);
+  for (const int punkte : {10, 22}) {
+    TFont schrift = feld->Font();
+    schrift.Size = punkte;
+    feld->SetFont(schrift);
+    QCOMPARE(zeile->font().pointSize(), punkte);
+    QCOMPARE(feld->Height(), zeile->fontMetrics().height() + 8);
+    QCOMPARE(zeile->height(), feld->Height());
+  }
+  feld->SetText("C0");
+  QCOMPARE(QString::fromStdString(feld->Text()), QString("C0"));
+  QCOMPARE(zeile->text(), QString("C0"));
 }
 
 QTEST_MAIN(Steuerelemente)

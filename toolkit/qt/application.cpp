@@ -1,21 +1,19 @@
-#include "application.h"
+#include "toolkit/application.h"
 
-#include <QFont>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
+#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
-#include "stil.h"
-#include "zugang.h"
-
-// hauptsymbol_xpm, the program's main icon "MAINICON", made from the Windows icon at build time.
-#include "hauptsymbol.xpm"
+#include "darstellung.h"
 
 TApplication Application;
+
+struct TApplication::laufzeit {
+  QApplication qt;
+  std::vector<std::unique_ptr<TForm>> forms;
+};
 
 namespace {
 
@@ -63,21 +61,13 @@ void TApplication::Initialize() {
   darstellung_einrichten();
 }
 
-void TApplication::darstellung_einrichten() {
-  QApplication::setStyle(new TStil);
-  // Faces the form names that Linux desktops lack, mapped onto the nearest metric matches.
-  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
-  QFont::insertSubstitutions("Arial", {"Liberation Sans"});
-  // The desktop entry's name: Wayland's app id, by which a dock finds the entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral(SUBNETZMASKE_APP_ID));
-  // From pixels compiled in: decoding an image file would make Qt search its image plugins.
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(hauptsymbol_xpm))));
-  zugang_einrichten();
+void TApplication::form_aufnehmen(std::unique_ptr<TForm> form) {
+  laufzeit_->forms.push_back(std::move(form));
 }
 
 int TApplication::Run() {
   if (!laufzeit_->forms.empty()) {
-    laufzeit_->forms.front()->show();
+    laufzeit_->forms.front()->Show();
     QApplication::exec();
   }
   delete laufzeit_;

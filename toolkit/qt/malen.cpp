@@ -1,0 +1,81 @@
+#include "malen.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QStaticText>
+#include <algorithm>
+#include <cmath>
+
+QColor als_qcolor(TColor color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+void qt_canvas::Ursprung(int left, int top) {
+  painter_.resetTransform();
+  painter_.translate(left, top);
+}
+
+// The window paints few distinct texts in few fonts, again and again while a drag repaints the
+// digits: each is laid out once.
+void qt_canvas::TextRect(const TRect& flaeche, std::string_view text, const TFont& font) {
+  static QHash<QString, QStaticText> gesetzt;
+  constexpr qsizetype hoechstens = 1024;  // labels fed ever new texts must not grow it forever
+  const QFont& schrift = qt_schrift(font);
+  const QString inhalt = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString schluessel = schrift.key() + QChar(0) + inhalt;
+  auto gefunden = gesetzt.constFind(schluessel);
+  if (gefunden == gesetzt.cend()) {
+    if (gesetzt.size() >= hoechstens) {
+      gesetzt.clear();
+    }
+    QStaticText neu(inhalt);
+    neu.setTextFormat(Qt::PlainText);
+    neu.prepare(painter_.transform(), schrift);
+    gefunden = gesetzt.insert(schluessel, neu);
+  }
+  painter_.setFont(schrift);
+  painter_.setPen(Qt::black);
+  const qreal hoehe = QFontMetricsF(schrift).height();
+  painter_.drawStaticText(QPointF(flaeche.Left, flaeche.Top + (flaeche.Height - hoehe) / 2),
+                          *gefunden);
+}
+
+namespace {
+
+// The outline is one device pixel wide on every screen, so that it stays crisp when the window
+// is scaled.
+qreal stiftbreite(const QPainter& painter) {
+  const qreal dichte = painter.device()->devicePixelRatioF();
+  return std::max<qreal>(1.0, std::round(dichte)) / dichte;
+}
+
+// Qt rasterises arcs of a few pixels as square corners, so a small corner ellipse is drawn as
+// the Windows shape draws it: the corner pixel left out. Outline and fill are filled
+// rectangles, which land on whole device pixels at any scale.
+void klein_abgerundet_malen(QPainter& painter, const QRectF& flaeche, qreal stift,
+                            const QColor& fuellung) {
+  painter.fillRect(flaeche.adjusted(stift, 0, -stift, 0), Qt::black);
+  painter.fillRect(flaeche.adjusted(0, stift, 0, -stift), Qt::black);
+  painter.fillRect(flaeche.adjusted(stift, stift, -stift, -stift), fuellung);
+}
+
+}  // namespace
+
+void qt_canvas::RoundRect(const TRect& flaeche, int ellipse, TColor fuellung) {
+  const QRectF rechteck(flaeche.Left, flaeche.Top, flaeche.Width, flaeche.Height);
+  const QColor farbe = als_qcolor(fuellung);
+  const qreal stift = stiftbreite(painter_);
+  constexpr int kleine_ellipse = 3;
+  if (ellipse > 0 && ellipse <= kleine_ellipse) {
+    klein_abgerundet_malen(painter_, rechteck, stift, farbe);
+    return;
+  }
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, ellipse > 0);
+  painter_.setPen(QPen(Qt::black, stift));
+  painter_.setBrush(farbe);
+  const QRectF umriss = rechteck.adjusted(stift / 2, stift / 2, -stift / 2, -stift / 2);
+  painter_.drawRoundedRect(umriss, ellipse / 2.0, ellipse / 2.0);
+  painter_.restore();
+}
