@@ -1,11 +1,13 @@
-# The front door: `make run` opens the window, `make test` runs every test headless.
+# The front door: `make run` opens the window, `make test` runs every test of the plain build
+# headless; `make check-all` adds the longer checks.
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_ARTEN ?= build-arten
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 
-.PHONY: all deps build run test test-plain test-sanitize test-bauarten soak bench screenshot package clean
+.PHONY: all deps build run test check-all test-lange test-sanitize test-bauarten soak bench screenshot \
+  package clean
 
 all: build
 
@@ -21,10 +23,17 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/subnetzmaske
 
-test: test-plain test-sanitize test-bauarten
+# The plain build and every kind of test it has; the tests labelled check-all (valgrind's
+# memcheck) take long and wait for `make check-all`.
+test: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all
 
-test-plain: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+# Everything `make test` runs, then the plain build's long tests, the sanitizer build and its
+# tests, and every build type with g++ and clang.
+check-all: test test-lange test-sanitize test-bauarten
+
+test-lange: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L check-all
 
 test-sanitize: deps
 	cmake -S . -B $(BUILD_SAN) $(CMAKE_ARGS) -DSUBNETZMASKE_SANITIZE=ON -DSUBNETZMASKE_BENCHMARKS=OFF

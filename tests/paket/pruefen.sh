@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Builds the .deb as a distribution would, runs Debian's own checkers over it, unpacks it as
+# Builds the .deb as a distribution would, in FOLDER (where `make package` puts it, and where
+# one built from the same sources is kept), runs Debian's own checkers over it, unpacks it as
 # dpkg would install it, checks what it declares and carries, and starts the program the way
 # the desktop's menu entry does.
-# Usage: pruefen.sh PROJECT_VERSION APP_ID E2E_DRIVER
+# Usage: pruefen.sh FOLDER PROJECT_VERSION APP_ID E2E_DRIVER
 set -euo pipefail
-version=$1
-id=$2
-treiber=$3
+ordner=$1
+version=$2
+id=$3
+treiber=$4
 hier=$(cd "$(dirname "$0")" && pwd)
 fehler() { echo "$*" >&2; exit 1; }
 
 ablage=$(mktemp -d)
 trap 'rm -rf "$ablage"' EXIT
-paket=$("$hier/../../scripts/paket-bauen" "$ablage")
+paket=$("$hier/../../scripts/paket-bauen" "$ordner")
 [[ $paket == */subnetzmaske_${version}_*.deb ]] ||
   fehler "package $paket does not carry the project's version $version"
 
@@ -46,7 +48,7 @@ echo "hardening-check:"
 # Debian 12's flags include neither stack clash nor control-flow protection; fortified calls
 # show only where the program makes one, so _FORTIFY_SOURCE is checked in the build's log.
 hardening-check --nofortify --nocfprotection "$wurzel/usr/bin/subnetzmaske"
-grep -E '\-D_FORTIFY_SOURCE=[23].* -c .*window/main\.cpp' "$ablage"/subnetzmaske_*_build.log >/dev/null ||
+grep -E '\-D_FORTIFY_SOURCE=[23].* -c .*window/main\.cpp' "$ordner/subnetzmaske_${version}_build.log" >/dev/null ||
   fehler "main.cpp was not compiled with _FORTIFY_SOURCE"
 
 echo "appstreamcli and desktop-file-validate:"

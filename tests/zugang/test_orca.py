@@ -1,89 +1,126 @@
 #!/usr/bin/python3
 """What Debian's Orca screen reader says of the window as a blind learner uses it by keys:
 start, End, typing an address and a mask, Tab through both radio groups and back to the bar.
-Orca runs without a speech server and logs each utterance as "SPEECH OUTPUT: '...'"; the
-transcript is printed and checked in order.
+Orca runs without a speech server and logs each utterance as "SPEECH OUTPUT: '...'". Its log
+goes to a pseudo-terminal, on which Orca writes every line as it is logged, so each step waits
+just until Orca has said what the step makes it say (in order, with anything between), however
+slowly a busy machine lets it work. The transcript is printed.
+Orca refuses to start beside another Orca of the same user, which it looks for with pgrep: the
+user's own screen reader, or another run's. It runs in a process namespace of its own, where it
+sees only itself; where the run may make none and another Orca is running, the test is skipped.
 Usage (inside tests/zugang/mit-bus.sh and an X server): test_orca.py PROGRAM"""
 
 import os
+import pty
 import re
 import signal
 import subprocess
 import sys
 import tempfile
-import time
+import threading
+import tty
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from atspi_sitzung import (Atspi, Fenster, Programm, hat, kinder, tasten,  # noqa: E402
                            tasten_fuer, text, warten)
 
 IP, MASKE = (192, 168, 1, 10), (255, 255, 255, 0)
-
-# In this order, with anything between them.
-ERWARTET = [
-    "Form1 frame.",
-    "IP-Adresse, 1. Block scroll bar 0.",
-    "IP-Adresse 0.0.0.0, Subnetzmaske 0.0.0.0, Ergebnis 0.0.0.0.",
-    "255",  # End
-    # Tab, Tab: through both radio groups.
-    "IP-Adresse panel.", "Subnetzmaske.", "selected radio button",
-    "Blöcke panel.", "4. Block.", "selected radio button",
-    # Shift+Tab twice: back to the bar, which tells what it edits and what the AND gave.
-    "Subnetzmaske, 4. Block scroll bar 0.",
-    "IP-Adresse 192.168.1.10, Subnetzmaske 255.255.255.0, Ergebnis 192.168.1.0.",
-]
+GEDULD = 120.0  # seconds for Orca to say a step's utterances, on a machine busy with other tests
+UEBERSPRUNGEN = 77  # ctest's SKIP_RETURN_CODE for this test
+# Orca's echo of the keys that move the focus, by which it shows that it has taken them.
+ECHO = {"Tab": "tab ", "shift+Tab": "left shift "}
+# An own process namespace, as root or else as an unprivileged user in a user namespace.
+NAMENSRAEUME = (["unshare", "--pid", "--mount-proc", "--kill-child"],
+                ["unshare", "--map-current-user", "--pid", "--mount-proc", "--kill-child"])
 
 
-def cpu_zeit(pid):
-    with open(f"/proc/{pid}/stat", encoding="ascii") as datei:
-        felder = datei.read().rsplit(")", 1)[1].split()
-    return int(felder[11]) + int(felder[12])  # utime and stime
+class Mitschrift:
+    """Orca's utterances as it logs them. Orca line-buffers its debug log when the log is a
+    terminal, so the log is a pseudo-terminal, read as Orca writes it."""
+
+    def __init__(self):
+        self._leser, self._schreiber = pty.openpty()
+        tty.setraw(self._schreiber)  # lines as Orca writes them, without a carriage return
+        self.pfad = os.ttyname(self._schreiber)
+        self._saetze = []
+        self._sperre = threading.Lock()
+        self._faden = threading.Thread(target=self._lesen, daemon=True)
+        self._faden.start()
+
+    def _lesen(self):
+        rest = b""
+        while True:
+            try:
+                stueck = os.read(self._leser, 65536)
+            except OSError:  # every writer has closed the terminal
+                break
+            if not stueck:
+                break
+            *zeilen, rest = (rest + stueck).split(b"\n")
+            neu = [s for z in zeilen
+                   for s in re.findall(r"SPEECH OUTPUT: '(.*?)'", z.decode("utf-8", "replace"))]
+            with self._sperre:
+                self._saetze.extend(neu)
+
+    def saetze(self):
+        with self._sperre:
+            return list(self._saetze)
+
+    def stand(self):
+        """How many utterances Orca has made so far."""
+        return len(self.saetze())
+
+    def erwarten(self, *erwartet, seit, was):
+        """Waits until Orca has said the utterances in this order after its first `seit`."""
+        def gesagt():
+            stelle = seit
+            gehoert = self.saetze()
+            for satz in erwartet:
+                try:
+                    stelle = gehoert.index(satz, stelle) + 1
+                except ValueError:
+                    return False
+            return True
+        warten(gesagt, zeit=GEDULD, was=f"Orca to say {list(erwartet)} ({was})")
+
+    def schliessen(self):
+        """After Orca has ended: the last lines, then the terminal closed."""
+        os.close(self._schreiber)
+        self._faden.join(timeout=10)
+        os.close(self._leser)
 
 
-def bis_orca_ruht(orca, zeit=120.0):
-    """Orca works through the window's events at its own pace; it has caught up when it has
-    used no processor time for a second."""
-    ende = time.monotonic() + zeit
-    vorher = cpu_zeit(orca.pid)
-    while time.monotonic() < ende:
-        time.sleep(1.0)
-        jetzt = cpu_zeit(orca.pid)
-        if jetzt == vorher:
-            return
-        vorher = jetzt
-    raise AssertionError("Orca did not come to rest")
-
-
-def orca_auf_dem_bus():
-    return any(a is not None and a.get_name() == "orca" for a in kinder(Atspi.get_desktop(0)))
-
-
-def gesprochen(protokoll):
-    with open(protokoll, encoding="utf-8", errors="replace") as datei:
-        return re.findall(r"SPEECH OUTPUT: '(.*?)'", datei.read())
-
-
-def der_reihe_nach(erwartet, gehoert):
-    """The first expected utterance that does not follow the ones before it, or None."""
-    stelle = 0
-    for satz in erwartet:
-        try:
-            stelle = gehoert.index(satz, stelle) + 1
-        except ValueError:
-            return satz
+def prozessraum():
+    """The command prefix that gives Orca a process namespace of its own, or None."""
+    for vorsatz in NAMENSRAEUME:
+        if subprocess.run(vorsatz + ["true"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            return vorsatz
     return None
 
 
-def orca_starten(ablage):
+def andere_orcas():
+    """The process ids of Orcas of this user, as Orca itself looks for them."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          capture_output=True, text=True).stdout.split()
+
+
+def orca_starten(vorsatz, ablage, mitschrift):
     ausgabe = open(os.path.join(ablage, "orca.out"), "w+", encoding="utf-8")
-    orca = subprocess.Popen(["orca", "--debug-file", os.path.join(ablage, "orca.log"),
-                             "-u", os.path.join(ablage, "prefs")],
+    orca = subprocess.Popen(vorsatz + ["orca", "--debug-file", mitschrift.pfad,
+                                       "-u", os.path.join(ablage, "prefs")],
                             stdout=ausgabe, stderr=subprocess.STDOUT, start_new_session=True)
+
+    def bereit():
+        if orca.poll() is not None:
+            raise AssertionError(f"Orca ended with exit code {orca.returncode}")
+        return "Screen reader on." in mitschrift.saetze()
     try:
-        warten(orca_auf_dem_bus, zeit=120, was="Orca on the bus")
+        warten(bereit, zeit=GEDULD, was="Orca to say that it is on")
     except AssertionError:
         ausgabe.seek(0)
         print("Orca printed:", ausgabe.read(), file=sys.stderr)
+        orca_beenden(orca)
         raise
     finally:
         ausgabe.close()
@@ -91,64 +128,87 @@ def orca_starten(ablage):
 
 
 def orca_beenden(orca):
+    """Its transcript has been read as it went, so Orca (and its namespace) ends at once."""
     if orca.poll() is None:
-        os.killpg(orca.pid, signal.SIGINT)  # Orca writes out its log as it ends
-        try:
-            orca.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            os.killpg(orca.pid, signal.SIGKILL)
-            orca.wait()
+        os.killpg(orca.pid, signal.SIGKILL)
+    orca.wait()
 
 
-def als_lernende_bedienen(programm, orca):
+def als_lernende_bedienen(programm, mitschrift):
     """Each step waits until the window has taken the keys and Orca has said what it says."""
     fenster = warten(lambda: Fenster(programm.fenster), was="the window's controls")
     programm.x11_fokussieren()
-    bis_orca_ruht(orca)
+    mitschrift.erwarten("Form1 frame.", "IP-Adresse, 1. Block scroll bar 0.",
+                        "IP-Adresse 0.0.0.0, Subnetzmaske 0.0.0.0, Ergebnis 0.0.0.0.",
+                        seit=0, was="the window opening")
+
     folge = tasten_fuer(IP, MASKE)
+    anfang = mitschrift.stand()
     tasten(folge[0])
     warten(lambda: text(fenster.panels[0].felder[0]) == "255", was="End")
-    bis_orca_ruht(orca)
+    mitschrift.erwarten("255", seit=anfang, was="End")
+
+    anfang = mitschrift.stand()
     tasten(*folge[1:], verzoegerung=60)
     warten(lambda: [text(f) for f in fenster.panels[2].felder[:4]] == ["192", "168", "1", "0"]
-           and fenster.leiste.get_name() == "Subnetzmaske, 4. Block", zeit=120,
+           and fenster.leiste.get_name() == "Subnetzmaske, 4. Block", zeit=GEDULD,
            was="the typed addresses")
-    bis_orca_ruht(orca)
+    mitschrift.erwarten(*(ECHO[t] for t in folge[1:] if t in ECHO), seit=anfang,
+                        was="each Tab and Shift+Tab of the typing")
+
     gewaehlt = lambda gruppe: next(k for k in kinder(gruppe)  # noqa: E731
                                    if hat(k, Atspi.StateType.CHECKED))
-    for taste, ziel in (("Tab", gewaehlt(fenster.adressen)),
-                        ("Tab", gewaehlt(fenster.bloecke)),
-                        ("shift+Tab", gewaehlt(fenster.adressen)),
-                        ("shift+Tab", fenster.leiste)):
+    adresse = ("IP-Adresse panel.", "Subnetzmaske.", "selected radio button")
+    for taste, ziel, erwartet in (
+            ("Tab", gewaehlt(fenster.adressen), adresse),
+            ("Tab", gewaehlt(fenster.bloecke), ("Blöcke panel.", "4. Block.",
+                                                "selected radio button")),
+            ("shift+Tab", gewaehlt(fenster.adressen), adresse),
+            # Back on the bar, which tells what it edits and what the AND gave.
+            ("shift+Tab", fenster.leiste, ("Subnetzmaske, 4. Block scroll bar 0.",
+                                           "IP-Adresse 192.168.1.10, Subnetzmaske 255.255.255.0, "
+                                           "Ergebnis 192.168.1.0."))):
+        anfang = mitschrift.stand()
         tasten(taste)
         warten(lambda: hat(ziel, Atspi.StateType.FOCUSED), was=f"the focus after {taste}")
-        bis_orca_ruht(orca)
+        mitschrift.erwarten(*erwartet, seit=anfang, was=taste)
 
 
 def main(programm_pfad):
-    with tempfile.TemporaryDirectory(prefix="subnetzmaske-orca-") as ablage:
-        orca = orca_starten(ablage)
-        programm = None
-        try:
-            bis_orca_ruht(orca)
-            # Qt waits 100 ms for the screen reader's answer to each key and complains on its
-            # standard error whenever Orca, busy with the window's events, answers later.
-            programm = Programm(programm_pfad, fehlerausgabe=subprocess.DEVNULL)
-            als_lernende_bedienen(programm, orca)
-        finally:
-            if programm:
-                programm.beenden()
-            orca_beenden(orca)
-        gehoert = gesprochen(os.path.join(ablage, "orca.log"))
+    vorsatz = prozessraum()
+    if vorsatz is None:
+        andere = andere_orcas()
+        if andere:
+            print(f"SKIP: another Orca of this user is running (process {', '.join(andere)}), "
+                  "beside which Orca refuses to start, and this run may not give it a process "
+                  "namespace of its own (unshare --pid, or with --map-current-user)",
+                  file=sys.stderr)
+            return UEBERSPRUNGEN
+        vorsatz = []
 
-    print("Orca said:")
-    for satz in gehoert:
-        print(f"  {satz!r}")
-    fehlt = der_reihe_nach(ERWARTET, gehoert)
-    if fehlt is not None:
-        print(f"FAIL: Orca did not say {fehlt!r} in its place", file=sys.stderr)
+    mitschrift = Mitschrift()
+    try:
+        with tempfile.TemporaryDirectory(prefix="subnetzmaske-orca-") as ablage:
+            orca = orca_starten(vorsatz, ablage, mitschrift)
+            programm = None
+            try:
+                # Qt waits 100 ms for the screen reader's answer to each key and complains on
+                # its standard error whenever Orca, busy with the window's events, answers later.
+                programm = Programm(programm_pfad, fehlerausgabe=subprocess.DEVNULL)
+                als_lernende_bedienen(programm, mitschrift)
+            finally:
+                if programm:
+                    programm.beenden()
+                orca_beenden(orca)
+    except AssertionError as fehler:
+        print(f"FAIL: {fehler}", file=sys.stderr)
         return 1
-    print("PASS: Orca said all", len(ERWARTET), "expected utterances in order")
+    finally:
+        mitschrift.schliessen()
+        print("Orca said:")
+        for satz in mitschrift.saetze():
+            print(f"  {satz!r}")
+    print("PASS: Orca said what each step makes it say, in order")
     return 0
 
 
