@@ -34,6 +34,7 @@ inline QWidget* eltern_widget(const TWinControl* parent) {
   return parent ? qt_widget(parent) : nullptr;
 }
 
+// The same QFont, at the same address, for equal fonts.
 const QFont& qt_schrift(const TFont& font);
 
 // A widget that paints the graphic controls of its control over what its base class paints.

@@ -19,11 +19,11 @@ void qt_canvas::Ursprung(int left, int top) {
 // The window paints few distinct texts in few fonts, again and again while a drag repaints the
 // digits: each is laid out once.
 void qt_canvas::TextRect(const TRect& flaeche, std::string_view text, const TFont& font) {
-  static QHash<QString, QStaticText> gesetzt;
+  static QHash<std::pair<const QFont*, QString>, QStaticText> gesetzt;
   constexpr qsizetype hoechstens = 1024;  // labels fed ever new texts must not grow it forever
   const QFont& schrift = qt_schrift(font);
   const QString inhalt = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const QString schluessel = schrift.key() + QChar(0) + inhalt;
+  const std::pair<const QFont*, QString> schluessel(&schrift, inhalt);
   auto gefunden = gesetzt.constFind(schluessel);
   if (gefunden == gesetzt.cend()) {
     if (gesetzt.size() >= hoechstens) {

@@ -13,11 +13,11 @@ namespace plattform {
 // in few fonts (96 digits, most of them "0" or "1" in one face), so the size of each text in
 // each font is measured once.
 TSize text_groesse(const TFont& font, std::string_view text) {
-  static QHash<QString, QSize> groessen;
+  static QHash<std::pair<const QFont*, QString>, QSize> groessen;
   constexpr qsizetype hoechstens = 1024;  // a label fed ever new texts must not grow it forever
   const QString inhalt = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const QString schluessel = QString::fromStdString(font.Name) + QChar(0) +
-                             QString::number(font.Size) + QChar(font.Bold ? 'b' : 'n') + inhalt;
+  const QFont& schrift = qt_schrift(font);
+  const std::pair<const QFont*, QString> schluessel(&schrift, inhalt);
   auto gefunden = groessen.constFind(schluessel);
   if (gefunden == groessen.cend()) {
     if (groessen.size() >= hoechstens) {

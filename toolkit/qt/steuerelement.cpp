@@ -1,14 +1,15 @@
 #include "toolkit/steuerelement.h"
 
+#include <deque>
 #include <utility>
-#include <vector>
 
 #include "fenster.h"
 #include "zugang.h"
 
-// The window uses three fonts for hundreds of controls: each is made once.
+// The window uses three fonts for hundreds of controls: each is made once, and stays where it
+// is for the program's life.
 const QFont& qt_schrift(const TFont& font) {
-  static std::vector<std::pair<TFont, QFont>> schriften;
+  static std::deque<std::pair<TFont, QFont>> schriften;
   for (const auto& [eigene, qt] : schriften) {
     if (eigene == font) {
       return qt;
