@@ -2,10 +2,12 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_ARTEN ?= build-arten
+BUILD_WIN  ?= build-windows
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 
-.PHONY: all deps build run test test-plain test-sanitize test-bauarten soak bench screenshot package clean
+.PHONY: all deps build run test test-plain test-sanitize test-bauarten windows test-windows soak bench \
+  screenshot package clean
 
 all: build
 
@@ -21,7 +23,7 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/subnetzmaske
 
-test: test-plain test-sanitize test-bauarten
+test: test-plain test-sanitize test-bauarten test-windows
 
 test-plain: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -35,6 +37,17 @@ test-sanitize: deps
 # Every other build type, with g++ and clang; the tests again in both Release builds.
 test-bauarten: deps
 	scripts/bauarten-pruefen $(BUILD_ARTEN) $(JOBS)
+
+# The Windows build, cross-compiled with MinGW-w64 into build-windows/.
+$(BUILD_WIN)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD_WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake $(CMAKE_ARGS)
+
+windows: deps $(BUILD_WIN)/CMakeCache.txt
+	cmake --build $(BUILD_WIN) -j $(JOBS)
+
+# The Windows build's tests, under Wine.
+test-windows: windows
+	ctest --test-dir $(BUILD_WIN) --output-on-failure -j $(JOBS)
 
 # A million random user actions against the model (the tests play 100,000).
 soak: build
@@ -63,4 +76,4 @@ screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/fenster_foto docs/fenster.png
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_ARTEN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_ARTEN) $(BUILD_WIN)
