@@ -38,14 +38,15 @@ test-sanitize: deps
 test-bauarten: deps
 	scripts/bauarten-pruefen $(BUILD_ARTEN) $(JOBS)
 
-# The Windows build, cross-compiled with MinGW-w64 into build-windows/.
+# The Windows build, cross-compiled with MinGW-w64: build-windows/subnetzmaske.exe and
+# build-windows/subnetzmaske-VERSION.msi.
 $(BUILD_WIN)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD_WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake $(CMAKE_ARGS)
 
 windows: deps $(BUILD_WIN)/CMakeCache.txt
 	cmake --build $(BUILD_WIN) -j $(JOBS)
 
-# The Windows build's tests, under Wine.
+# The Windows build's tests: the logic tests under Wine, the program file and its installer.
 test-windows: windows
 	ctest --test-dir $(BUILD_WIN) --output-on-failure -j $(JOBS)
 
