@@ -3,11 +3,12 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_ARTEN ?= build-arten
+BUILD_WIN  ?= build-windows
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 
-.PHONY: all deps build run test check-all test-lange test-sanitize test-bauarten soak bench screenshot \
-  package clean
+.PHONY: all deps build run test check-all test-lange test-sanitize test-bauarten windows \
+  test-windows soak bench screenshot package clean
 
 all: build
 
@@ -23,9 +24,9 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/subnetzmaske
 
-# The plain build and every kind of test it has; the tests labelled check-all (valgrind's
-# memcheck) take long and wait for `make check-all`.
-test: build
+# The plain build and every kind of test it has, then the Windows build's tests under Wine; the
+# tests labelled check-all (valgrind's memcheck) take long and wait for `make check-all`.
+test: build test-windows
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all
 
 # Everything `make test` runs, then the plain build's long tests, the sanitizer build and its
@@ -44,6 +45,18 @@ test-sanitize: deps
 # Every other build type, with g++ and clang; the tests again in both Release builds.
 test-bauarten: deps
 	scripts/bauarten-pruefen $(BUILD_ARTEN) $(JOBS)
+
+# The Windows build, cross-compiled with MinGW-w64: build-windows/subnetzmaske.exe and
+# build-windows/subnetzmaske-VERSION.msi.
+$(BUILD_WIN)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD_WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake $(CMAKE_ARGS)
+
+windows: deps $(BUILD_WIN)/CMakeCache.txt
+	cmake --build $(BUILD_WIN) -j $(JOBS)
+
+# The Windows build's tests: the logic tests under Wine, the program file and its installer.
+test-windows: windows
+	ctest --test-dir $(BUILD_WIN) --output-on-failure -j $(JOBS)
 
 # A million random user actions against the model (the tests play 100,000).
 soak: build
@@ -72,4 +85,4 @@ screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/fenster_foto docs/fenster.png
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_ARTEN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_ARTEN) $(BUILD_WIN)

@@ -1,14 +1,28 @@
-#include <QTest>
-#include <cstdint>
-#include <optional>
+#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
+#include <doctest/doctest.h>
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "adresse.h"
 #include "panels.h"
+#include "referenz.h"
 #include "speicher_elemente.h"
 
-Q_DECLARE_METATYPE(adresse)
+// Lists print element by element when a comparison fails.
+namespace doctest {
+template <typename T>
+struct StringMaker<std::vector<T>> {
+  static String convert(const std::vector<T>& liste) {
+    String text = "{";
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      text += (i == 0 ? "" : ", ") + toString(liste[i]);
+    }
+    return text + "}";
+  }
+};
+}  // namespace doctest
 
 namespace {
 
@@ -18,27 +32,23 @@ bool bit(const adresse& oktette, int position) {
   return (oktett >> (7 - (position - 1) % 8)) & 1;
 }
 
-QString hex(int wert) {
-  return QString::number(wert, 16).toUpper();
-}
-QString bin(int wert) {
-  return QString::number(wert, 2).rightJustified(8, '0');
-}
-
 // Everything one panel displays, and its texts, must follow from its four octets.
-void panel_pruefen(const speicher_panel& panel, const adresse& oktette, const oktett_texte& hexe,
-                   const oktett_texte& bins) {
+void panel_pruefen(const std::string& name, const speicher_panel& panel, const adresse& oktette,
+                   const oktett_texte& hexe, const oktett_texte& bins) {
+  INFO("panel ", name);
   for (int p = 1; p <= 32; ++p) {
+    CAPTURE(p);
     const bool eins = bit(oktette, p);
-    QCOMPARE(panel.ziffern[p].Caption(), std::string(eins ? "1" : "0"));
-    QCOMPARE(panel.lampen[p].BrushColor(), eins ? clRed : clWhite);
+    CHECK(panel.ziffern[p].Caption() == (eins ? "1" : "0"));
+    CHECK(panel.lampen[p].BrushColor() == (eins ? clRed : clWhite));
   }
   for (int b = 1; b <= 4; ++b) {
+    CAPTURE(b);
     const int wert = oktette[static_cast<std::size_t>(b - 1)];
-    QCOMPARE(QString::fromStdString(panel.felder[b].Text()), QString::number(wert));
-    QCOMPARE(QString::fromStdString(panel.felder[4 + b].Text()), hex(wert));
-    QCOMPARE(QString::fromStdString(hexe[b]), hex(wert));
-    QCOMPARE(QString::fromStdString(bins[b]), bin(wert));
+    CHECK(panel.felder[b].Text() == std::to_string(wert));
+    CHECK(panel.felder[4 + b].Text() == hex_referenz(wert));
+    CHECK(hexe[b] == hex_referenz(wert));
+    CHECK(bins[b] == bin_referenz(wert));
   }
 }
 
@@ -46,65 +56,55 @@ adresse und(const adresse& a, const adresse& b) {
   return {a[0] & b[0], a[1] & b[1], a[2] & b[2], a[3] & b[3]};
 }
 
-}  // namespace
-
-class Panels : public QObject {
-  Q_OBJECT
-
- private slots:
-  void init() { anzeige.emplace(); }
-
-  void laden_zeigt_die_und_verknuepfung_data();
-  void laden_zeigt_die_und_verknuepfung();
-  void beispiel_192_168_1_10_mit_maske_255_255_255_0();
-  void erstes_laden_nach_dem_start_fuellt_nur_die_texte();
-  void maske_wird_nur_bei_roter_ip_lampe_gelesen();
-  void alte_anzeige_hat_keinen_einfluss();
-  void zweites_laden_aendert_nichts();
-  void laden_laesst_eingaben_und_beschriftungen();
-
- private:
-  std::optional<speicher_panels> anzeige;
+// Each test starts from the display elements of a program that has just started.
+struct frische_anzeige {
+  speicher_panels anzeige;
 };
 
-void Panels::laden_zeigt_die_und_verknuepfung_data() {
-  QTest::addColumn<adresse>("ip");
-  QTest::addColumn<adresse>("maske");
-  QTest::newRow("all zero") << adresse{0, 0, 0, 0} << adresse{0, 0, 0, 0};
-  QTest::newRow("class C network") << adresse{192, 168, 1, 10} << adresse{255, 255, 255, 0};
-  QTest::newRow("mask 0.0.0.0") << adresse{10, 20, 30, 40} << adresse{0, 0, 0, 0};
-  QTest::newRow("all 255") << adresse{255, 255, 255, 255} << adresse{255, 255, 255, 255};
-  QTest::newRow("bits on one side only")
-      << adresse{0x0F, 0xF0, 0xAA, 0x55} << adresse{0xF0, 0x0F, 0x55, 0xAA};
-  QTest::newRow("value 1 and 10") << adresse{1, 10, 128, 64} << adresse{255, 255, 192, 255};
-}
+}  // namespace
 
-void Panels::laden_zeigt_die_und_verknuepfung() {
-  QFETCH(adresse, ip);
-  QFETCH(adresse, maske);
-  werte_setzen(ip_werte, ip);
-  werte_setzen(maske_werte, maske);
+// Each row runs as a subcase of its own, named after the row, with a fresh display.
+TEST_CASE_FIXTURE(frische_anzeige, "laden_zeigt_die_und_verknuepfung") {
+  struct fall {
+    const char* name;
+    adresse ip, maske;
+  };
+  const fall faelle[] = {
+      {"all zero", {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {"class C network", {192, 168, 1, 10}, {255, 255, 255, 0}},
+      {"mask 0.0.0.0", {10, 20, 30, 40}, {0, 0, 0, 0}},
+      {"all 255", {255, 255, 255, 255}, {255, 255, 255, 255}},
+      {"bits on one side only", {0x0F, 0xF0, 0xAA, 0x55}, {0xF0, 0x0F, 0x55, 0xAA}},
+      {"value 1 and 10", {1, 10, 128, 64}, {255, 255, 192, 255}},
+  };
+  for (const fall& f : faelle) {
+    SUBCASE(f.name) {
+      werte_setzen(ip_werte, f.ip);
+      werte_setzen(maske_werte, f.maske);
 
-  panels_laden();
+      panels_laden();
 
-  panel_pruefen(anzeige->ip, ip, ip_hex, ip_bin);
-  panel_pruefen(anzeige->maske, maske, maske_hex, maske_bin);
-  panel_pruefen(anzeige->und, und(ip, maske), und_hex, und_bin);
-  for (int b = 1; b <= 4; ++b) {
-    QCOMPARE(und_werte[b], und(ip, maske)[static_cast<std::size_t>(b - 1)]);
+      panel_pruefen("IP", anzeige.ip, f.ip, ip_hex, ip_bin);
+      panel_pruefen("mask", anzeige.maske, f.maske, maske_hex, maske_bin);
+      panel_pruefen("AND", anzeige.und, und(f.ip, f.maske), und_hex, und_bin);
+      for (int b = 1; b <= 4; ++b) {
+        CAPTURE(b);
+        CHECK(und_werte[b] == und(f.ip, f.maske)[static_cast<std::size_t>(b - 1)]);
+      }
+    }
   }
 }
 
 // The lesson's own example, written out as a teacher would read it off the screen.
-void Panels::beispiel_192_168_1_10_mit_maske_255_255_255_0() {
+TEST_CASE_FIXTURE(frische_anzeige, "beispiel_192_168_1_10_mit_maske_255_255_255_0") {
   werte_setzen(ip_werte, {192, 168, 1, 10});
   werte_setzen(maske_werte, {255, 255, 255, 0});
   panels_laden();
 
   const auto texte = [](const speicher_panel& panel) {
-    QStringList t;
+    std::vector<std::string> t;
     for (int i = 1; i <= 8; ++i) {
-      t << QString::fromStdString(panel.felder[i].Text());
+      t.push_back(panel.felder[i].Text());
     }
     return t;
   };
@@ -117,23 +117,24 @@ void Panels::beispiel_192_168_1_10_mit_maske_255_255_255_0() {
     }
     return r;
   };
-  QCOMPARE(texte(anzeige->ip), QStringList({"192", "168", "1", "10", "C0", "A8", "1", "A"}));
-  QCOMPARE(ip_bin[1], "11000000");
-  QCOMPARE(ip_bin[2], "10101000");
-  QCOMPARE(ip_bin[3], "00000001");
-  QCOMPARE(ip_bin[4], "00001010");
-  QCOMPARE(rote(anzeige->ip), std::vector<int>({1, 2, 9, 11, 13, 24, 29, 31}));
-  QCOMPARE(texte(anzeige->maske), QStringList({"255", "255", "255", "0", "FF", "FF", "FF", "0"}));
-  QCOMPARE(rote(anzeige->maske).size(), 24u);
-  QCOMPARE(rote(anzeige->maske).back(), 24);
-  QCOMPARE(texte(anzeige->und), QStringList({"192", "168", "1", "0", "C0", "A8", "1", "0"}));
-  QCOMPARE(rote(anzeige->und), std::vector<int>({1, 2, 9, 11, 13, 24}));
-  QCOMPARE(und_bin[4], "00000000");
+  using texte_liste = std::vector<std::string>;
+  CHECK(texte(anzeige.ip) == texte_liste{"192", "168", "1", "10", "C0", "A8", "1", "A"});
+  CHECK(ip_bin[1] == "11000000");
+  CHECK(ip_bin[2] == "10101000");
+  CHECK(ip_bin[3] == "00000001");
+  CHECK(ip_bin[4] == "00001010");
+  CHECK(rote(anzeige.ip) == std::vector<int>{1, 2, 9, 11, 13, 24, 29, 31});
+  CHECK(texte(anzeige.maske) == texte_liste{"255", "255", "255", "0", "FF", "FF", "FF", "0"});
+  CHECK(rote(anzeige.maske).size() == 24u);
+  CHECK(rote(anzeige.maske).back() == 24);
+  CHECK(texte(anzeige.und) == texte_liste{"192", "168", "1", "0", "C0", "A8", "1", "0"});
+  CHECK(rote(anzeige.und) == std::vector<int>{1, 2, 9, 11, 13, 24});
+  CHECK(und_bin[4] == "00000000");
 }
 
-void Panels::erstes_laden_nach_dem_start_fuellt_nur_die_texte() {
+TEST_CASE_FIXTURE(frische_anzeige, "erstes_laden_nach_dem_start_fuellt_nur_die_texte") {
   // As the window builds them: digits "0", fields "0", markers white, texts empty.
-  for (speicher_panel* panel : {&anzeige->ip, &anzeige->maske, &anzeige->und}) {
+  for (speicher_panel* panel : {&anzeige.ip, &anzeige.maske, &anzeige.und}) {
     for (int p = 1; p <= 32; ++p) {
       panel->ziffern[p].SetCaption("0");
     }
@@ -147,25 +148,25 @@ void Panels::erstes_laden_nach_dem_start_fuellt_nur_die_texte() {
 
   panels_laden();
 
-  panel_pruefen(anzeige->ip, {0, 0, 0, 0}, ip_hex, ip_bin);
-  panel_pruefen(anzeige->maske, {0, 0, 0, 0}, maske_hex, maske_bin);
-  panel_pruefen(anzeige->und, {0, 0, 0, 0}, und_hex, und_bin);
-  QCOMPARE(und_werte[1], 0);
+  panel_pruefen("IP", anzeige.ip, {0, 0, 0, 0}, ip_hex, ip_bin);
+  panel_pruefen("mask", anzeige.maske, {0, 0, 0, 0}, maske_hex, maske_bin);
+  panel_pruefen("AND", anzeige.und, {0, 0, 0, 0}, und_hex, und_bin);
+  CHECK(und_werte[1] == 0);
 }
 
-void Panels::maske_wird_nur_bei_roter_ip_lampe_gelesen() {
+TEST_CASE_FIXTURE(frische_anzeige, "maske_wird_nur_bei_roter_ip_lampe_gelesen") {
   werte_setzen(ip_werte, {0x0F, 0, 255, 0xAA});
   werte_setzen(maske_werte, {0xF0, 255, 0, 0xFF});
   panels_laden();
 
   for (int p = 1; p <= 32; ++p) {
-    const int erwartet = bit({0x0F, 0, 255, 0xAA}, p) ? 1 : 0;
-    QVERIFY2(anzeige->maske.lampen[p].lesungen == erwartet, qPrintable(QString::number(p)));
+    CAPTURE(p);
+    CHECK(anzeige.maske.lampen[p].lesungen == (bit({0x0F, 0, 255, 0xAA}, p) ? 1 : 0));
   }
 }
 
-void Panels::alte_anzeige_hat_keinen_einfluss() {
-  for (speicher_panel* panel : {&anzeige->ip, &anzeige->maske, &anzeige->und}) {
+TEST_CASE_FIXTURE(frische_anzeige, "alte_anzeige_hat_keinen_einfluss") {
+  for (speicher_panel* panel : {&anzeige.ip, &anzeige.maske, &anzeige.und}) {
     for (int p = 1; p <= 32; ++p) {
       panel->ziffern[p].SetCaption(p % 3 == 0 ? "1" : "x");
       panel->lampen[p].SetBrushColor(p % 2 == 0 ? clRed : 0x123456);
@@ -179,25 +180,25 @@ void Panels::alte_anzeige_hat_keinen_einfluss() {
 
   panels_laden();
 
-  panel_pruefen(anzeige->ip, {172, 16, 5, 4}, ip_hex, ip_bin);
-  panel_pruefen(anzeige->maske, {255, 240, 0, 0}, maske_hex, maske_bin);
-  panel_pruefen(anzeige->und, {172, 16, 0, 0}, und_hex, und_bin);
+  panel_pruefen("IP", anzeige.ip, {172, 16, 5, 4}, ip_hex, ip_bin);
+  panel_pruefen("mask", anzeige.maske, {255, 240, 0, 0}, maske_hex, maske_bin);
+  panel_pruefen("AND", anzeige.und, {172, 16, 0, 0}, und_hex, und_bin);
 }
 
-void Panels::zweites_laden_aendert_nichts() {
+TEST_CASE_FIXTURE(frische_anzeige, "zweites_laden_aendert_nichts") {
   werte_setzen(ip_werte, {10, 0, 0, 1});
   werte_setzen(maske_werte, {255, 0, 0, 0});
   panels_laden();
-  const speicher_panels::schnappschuss vorher = anzeige->aufnehmen();
+  const speicher_panels::schnappschuss vorher = anzeige.aufnehmen();
 
   panels_laden();
 
-  QVERIFY(anzeige->aufnehmen() == vorher);
+  CHECK(anzeige.aufnehmen() == vorher);
 }
 
-void Panels::laden_laesst_eingaben_und_beschriftungen() {
+TEST_CASE_FIXTURE(frische_anzeige, "laden_laesst_eingaben_und_beschriftungen") {
   for (int i = 1; i <= 8; ++i) {
-    anzeige->ip.texte[i].SetCaption("Beschriftung " + std::to_string(i));
+    anzeige.ip.texte[i].SetCaption("Beschriftung " + std::to_string(i));
   }
   werte_setzen(ip_werte, {1, 2, 3, 4});
   werte_setzen(maske_werte, {5, 6, 7, 8});
@@ -205,14 +206,13 @@ void Panels::laden_laesst_eingaben_und_beschriftungen() {
   panels_laden();
 
   for (int b = 1; b <= 4; ++b) {
-    QCOMPARE(ip_werte[b], b);
-    QCOMPARE(maske_werte[b], 4 + b);
+    CAPTURE(b);
+    CHECK(ip_werte[b] == b);
+    CHECK(maske_werte[b] == 4 + b);
   }
   for (int i = 1; i <= 8; ++i) {
-    QCOMPARE(anzeige->ip.texte[i].Caption(), "Beschriftung " + std::to_string(i));
-    QCOMPARE(anzeige->maske.texte[i].Caption(), std::string());
+    CAPTURE(i);
+    CHECK(anzeige.ip.texte[i].Caption() == "Beschriftung " + std::to_string(i));
+    CHECK(anzeige.maske.texte[i].Caption() == std::string());
   }
 }
-
-QTEST_APPLESS_MAIN(Panels)
-#include "test_panels.moc"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs a command under Wine, in a Wine prefix made for this run alone in a temporary folder and
+# in an X server of its own (../e2e/mit-xvfb.sh). A Windows program (NAME.exe) runs under
+# `wine`, as the Windows build's tests do through CMAKE_CROSSCOMPILING_EMULATOR; any other
+# command (a test that calls `wine` itself) runs as it is, with WINEPREFIX and DISPLAY set.
+# Afterwards it ends every process Wine started in the prefix (`wineserver -k`), then the X
+# server, and removes the prefix, whatever the command's outcome.
+# Usage: mit-wine.sh PROGRAM.exe [ARGUMENT...]  or  mit-wine.sh COMMAND [ARGUMENT...]
+set -euo pipefail
+
+if [ "${1-}" != --im-xserver ]; then
+  export WINEPREFIX
+  WINEPREFIX=$(mktemp -d -t wineprefix.XXXXXX)
+  trap 'rm -rf "$WINEPREFIX"' EXIT
+  "$(dirname "$0")/../e2e/mit-xvfb.sh" "$0" --im-xserver "$@"
+  exit
+fi
+shift
+
+# No prompts to install Mono or Gecko, which would wait for a click, and no menu entries
+# written into the desktop's own menus; no debugging output.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEDEBUG=-all
+
+# One wineserver for the whole run, kept until the end (-p), and Wine's background processes
+# started apart from the command: each keeps the output of whatever started it open, and
+# whoever reads that output to its end would wait for them.
+wineserver -p </dev/null >/dev/null 2>&1
+trap 'wineserver -k 2>/dev/null || true; wineserver -w' EXIT
+# Making the prefix says a few things on the way that are of interest only when it fails.
+if ! wine wineboot --init </dev/null >"$WINEPREFIX/wineboot.log" 2>&1; then
+  echo "Wine could not make its prefix:" >&2
+  cat "$WINEPREFIX/wineboot.log" >&2
+  exit 1
+fi
+
+case "$1" in
+  *.exe) wine "$@" ;;
+  *) "$@" ;;
+esac

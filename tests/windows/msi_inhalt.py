@@ -1,0 +1,167 @@
+#!/usr/bin/python3
+"""The Windows installer's database as msitools reads it: a German package for 64-bit Windows,
+for all users of the machine, without a dialogue or a restart, that installs the program and
+its licence under Program Files and a shortcut in the Start menu, lists the product under
+"Apps and features" with its publisher, version and icon, and replaces earlier versions.
+Usage: msi_inhalt.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico MSI_BAUEN"""
+
+import filecmp
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from pruefmittel import inhaber, msi_eigenschaften, msi_tabelle, msiinfo, spaetere_version
+
+PAKET, PROGRAMM, VERSION, LIZENZ, SYMBOL, MSI_BAUEN = sys.argv[1:7]
+del sys.argv[1:7]
+
+GUID = re.compile(r"\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\}")
+KOMPONENTE_64_BIT = 0x100
+NUR_ERKENNEN = 0x2
+HOECHSTE_EINGESCHLOSSEN = 0x200
+
+
+class Paket(unittest.TestCase):
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.eigenschaften = msi_eigenschaften(PAKET)
+        cls.tabellen = set(msiinfo("tables", PAKET).split())
+
+    def zeilen(self, tabelle):
+        return msi_tabelle(PAKET, tabelle)
+
+    def test_tabellen_einer_installation_ohne_dialog(self):
+        self.assertLessEqual({"Property", "Directory", "Component", "File", "Feature",
+                              "FeatureComponents", "Media", "Shortcut", "Icon", "Upgrade",
+                              "LaunchCondition", "InstallExecuteSequence"}, self.tabellen)
+        self.assertNotIn("Dialog", self.tabellen)
+
+    def test_eigenschaften(self):
+        e = self.eigenschaften
+        self.assertEqual(e["ProductName"], "Subnetzmaske")
+        self.assertEqual(e["Manufacturer"], inhaber(LIZENZ))
+        self.assertEqual(e["ProductVersion"], VERSION)
+        self.assertEqual(e["ProductLanguage"], "1031")
+        self.assertEqual(e["ALLUSERS"], "1")
+        self.assertEqual(e["ARPNOMODIFY"], "1")
+        self.assertEqual(e["REBOOT"], "ReallySuppress")
+        self.assertRegex(e["ProductCode"], GUID)
+        self.assertRegex(e["UpgradeCode"], GUID)
+        # Addresses only where the project has them: none.
+        self.assertEqual([n for n, w in e.items() if "://" in w or n.startswith("ARPURL")
+                          or n == "ARPHELPLINK"], [])
+
+    def test_zusammenfassung(self):
+        info = dict(zeile.split(": ", 1) for zeile in msiinfo("suminfo", PAKET).splitlines())
+        self.assertEqual(info["Template"], "x64;1031")
+        self.assertGreaterEqual(int(info["Version"].split()[0]), 200)  # the least for x64
+        self.assertEqual(int(info["Source"].split()[0]) & 2, 2)  # compressed
+        self.assertEqual(info["Author"], inhaber(LIZENZ))
+        self.assertRegex(info["Revision number (UUID)"], GUID)
+
+    def test_produkt_code_je_version_und_ein_upgrade_code_fuer_alle(self):
+        with tempfile.TemporaryDirectory() as ordner:
+            gleich = os.path.join(ordner, "gleich.msi")
+            spaeter = os.path.join(ordner, "spaeter.msi")
+            subprocess.run([MSI_BAUEN, VERSION, PROGRAMM, gleich], check=True)
+            subprocess.run([MSI_BAUEN, spaetere_version(VERSION), PROGRAMM, spaeter], check=True)
+            gleich, spaeter = msi_eigenschaften(gleich), msi_eigenschaften(spaeter)
+        e = self.eigenschaften
+        self.assertEqual(gleich["ProductCode"], e["ProductCode"])
+        self.assertNotEqual(spaeter["ProductCode"], e["ProductCode"])
+        self.assertEqual(spaeter["UpgradeCode"], e["UpgradeCode"])
+
+    def test_programm_und_lizenz_unter_program_files(self):
+        ordner = {z["Directory"]: z for z in self.zeilen("Directory")}
+        self.assertEqual(ordner["INSTALLDIR"]["Directory_Parent"], "ProgramFiles64Folder")
+        self.assertEqual(ordner["INSTALLDIR"]["DefaultDir"], "subnetzmaske")
+        self.assertEqual(ordner["ProgramFiles64Folder"]["Directory_Parent"], "TARGETDIR")
+
+        komponenten = {z["Component"]: z for z in self.zeilen("Component")}
+        for komponente in komponenten.values():
+            self.assertEqual(int(komponente["Attributes"]) & KOMPONENTE_64_BIT, KOMPONENTE_64_BIT)
+            self.assertRegex(komponente["ComponentId"], GUID)
+        dateien = {z["FileName"]: z for z in self.zeilen("File")}
+        self.assertEqual(set(dateien), {"subnetzmaske.exe", "LICENSE.txt"})
+        for name, quelle in (("subnetzmaske.exe", PROGRAMM), ("LICENSE.txt", LIZENZ)):
+            datei = dateien[name]
+            komponente = komponenten[datei["Component_"]]
+            self.assertEqual(komponente["Directory_"], "INSTALLDIR")
+            self.assertEqual(komponente["KeyPath"], datei["File"])
+            self.assertEqual(int(datei["FileSize"]), os.path.getsize(quelle))
+
+        merkmale = self.zeilen("Feature")
+        self.assertEqual([int(m["Level"]) for m in merkmale], [1])
+        self.assertEqual({z["Component_"] for z in self.zeilen("FeatureComponents")},
+                         set(komponenten))
+
+    def test_die_gepackten_dateien_sind_die_gebauten(self):
+        with tempfile.TemporaryDirectory() as ordner:
+            subprocess.run(["msiextract", "-C", ordner, PAKET], check=True, capture_output=True)
+            self.assertTrue(filecmp.cmp(os.path.join(ordner, "subnetzmaske", "subnetzmaske.exe"),
+                                        PROGRAMM, shallow=False))
+            self.assertTrue(filecmp.cmp(os.path.join(ordner, "subnetzmaske", "LICENSE.txt"),
+                                        LIZENZ, shallow=False))
+
+    def test_verknuepfung_im_startmenue_mit_dem_hauptsymbol(self):
+        exe = next(z for z in self.zeilen("File") if z["FileName"] == "subnetzmaske.exe")
+        verknuepfungen = self.zeilen("Shortcut")
+        self.assertEqual(len(verknuepfungen), 1)
+        v = verknuepfungen[0]
+        self.assertEqual(v["Directory_"], "ProgramMenuFolder")
+        self.assertEqual(v["Name"], "Subnetzmaske")
+        self.assertEqual(v["Target"], f"[#{exe['File']}]")
+        self.assertEqual(v["Component_"], exe["Component_"])
+        self.assertEqual(v["WkDir"], "INSTALLDIR")
+        self.assertEqual(v["Icon_"], self.eigenschaften["ARPPRODUCTICON"])
+        ordner = {z["Directory"]: z for z in self.zeilen("Directory")}
+        self.assertEqual(ordner["ProgramMenuFolder"]["Directory_Parent"], "TARGETDIR")
+
+    def test_symbol_ist_das_hauptsymbol(self):
+        name = self.eigenschaften["ARPPRODUCTICON"]
+        self.assertEqual([z["Name"] for z in self.zeilen("Icon")], [name])
+        with tempfile.TemporaryDirectory() as ordner:
+            ziel = os.path.join(ordner, name)
+            with open(ziel, "wb") as datei:
+                subprocess.run(["msiinfo", "extract", PAKET, f"Icon.{name}"], stdout=datei,
+                               check=True, cwd=ordner)
+            self.assertTrue(filecmp.cmp(ziel, SYMBOL, shallow=False))
+
+    def test_spaetere_version_ersetzt_fruehere_nicht_umgekehrt(self):
+        e = self.eigenschaften
+        zeilen = self.zeilen("Upgrade")
+        self.assertEqual({z["UpgradeCode"] for z in zeilen}, {e["UpgradeCode"]})
+        frueher = [z for z in zeilen if z["VersionMax"] == VERSION and not z["VersionMin"]]
+        spaeter = [z for z in zeilen if z["VersionMin"] == VERSION and not z["VersionMax"]]
+        self.assertEqual((len(frueher), len(spaeter), len(zeilen)), (1, 1, 2))
+        # Earlier versions, not this one, are found to be removed; later ones only detected.
+        self.assertEqual(int(frueher[0]["Attributes"]) & (NUR_ERKENNEN | HOECHSTE_EINGESCHLOSSEN),
+                         0)
+        self.assertEqual(int(spaeter[0]["Attributes"]) & NUR_ERKENNEN, NUR_ERKENNEN)
+        sicher = e["SecureCustomProperties"].split(";")
+        self.assertIn(frueher[0]["ActionProperty"], sicher)
+        self.assertIn(spaeter[0]["ActionProperty"], sicher)
+        self.assertEqual([z["Condition"] for z in self.zeilen("LaunchCondition")],
+                         [f"NOT {spaeter[0]['ActionProperty']}"])
+
+        schritte = {z["Action"]: int(z["Sequence"]) for z in self.zeilen("InstallExecuteSequence")}
+        self.assertLess(schritte["FindRelatedProducts"], schritte["LaunchConditions"])
+        self.assertLess(schritte["InstallValidate"], schritte["RemoveExistingProducts"])
+        self.assertLess(schritte["RemoveExistingProducts"], schritte["InstallInitialize"])
+        self.assertNotIn("ForceReboot", schritte)
+        self.assertNotIn("ScheduleReboot", schritte)
+
+    def test_alle_texte_ascii(self):
+        # wixl leaves the database's code page neutral, in which only ASCII is safe.
+        for tabelle in sorted(self.tabellen - {"_SummaryInformation", "_ForceCodepage"}):
+            with self.subTest(tabelle=tabelle):
+                self.assertTrue(msiinfo("export", PAKET, tabelle).isascii())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
