@@ -1,18 +1,20 @@
 #pragma once
 
-#include <QPushButton>
+#include <string>
 
-// A push button that is never a default button; it raises OnClick on a click or Space.
-class TButton : public QPushButton {
-  Q_OBJECT
+#include "steuerelement.h"
 
+// A push button that is never a default button; it raises OnClick on a click and on Space.
+class TButton : public TWinControl {
  public:
-  explicit TButton(QWidget* parent = nullptr) : QPushButton(parent) {
-    setAutoDefault(false);
-    setDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { emit OnClick(this); });
-  }
+  explicit TButton(TWinControl* parent);
+  ~TButton() override;
 
- signals:
-  void OnClick(QObject* Sender);
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+  TNotifyEvent OnClick;
+
+ private:
+  std::string caption_;
 };

@@ -1,24 +1,27 @@
 #pragma once
 
-#include <QLineEdit>
 #include <string>
+#include <string_view>
 
-#include "anzeige.h"
+#include "steuerelement.h"
 
 // A single-line field whose height follows its font: the font's line height plus 8 pixels.
-class TEdit : public QLineEdit, public textfeld {
-  Q_OBJECT
-
+// Disabled, it takes no focus and no input.
+class TEdit : public TWinControl, public textfeld {
  public:
-  explicit TEdit(QWidget* parent = nullptr);
+  explicit TEdit(TWinControl* parent);
+  ~TEdit() override;
 
+  const std::string& Text() const { return text_; }
   void SetText(std::string_view text) override;
 
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
  protected:
-  void changeEvent(QEvent* event) override;
+  void FontChanged() override;
 
  private:
-  void hoehe_anpassen();
-
   std::string text_;
+  bool enabled_ = true;
 };

@@ -1,28 +1,39 @@
 #pragma once
 
-#include <QWidget>
 #include <memory>
+#include <string>
 
-// A window built from its form description. Its create event comes once the form and all of
-// its stored controls have been loaded, before the window is first shown.
-class TForm : public QWidget {
-  Q_OBJECT
+#include "steuerelement.h"
 
+// A top-level window built from its form description. Its create event comes once the form and
+// all of its stored controls have been loaded, before the window is first shown. Width and
+// Height are those of its client area; the platform places it on the screen.
+class TForm : public TWinControl {
  public:
-  explicit TForm(QWidget* parent = nullptr) : QWidget(parent) {}
+  TForm();
+  ~TForm() override;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+  void Show();
+  // Closing is always allowed; closing the application's main form ends the program.
+  void Close();
+
+  TNotifyEvent OnCreate;
 
   // Builds a form, sets `variable` to it and raises its create event.
   template <class F>
   static std::unique_ptr<F> Create(F*& variable) {
     auto form = std::make_unique<F>();
     variable = form.get();
-    emit form->OnCreate(form.get());
+    ausloesen(form->OnCreate, form.get());
     return form;
   }
 
-  // Closing is always allowed; closing the application's only window ends the program.
-  void Close() { close(); }
+ protected:
+  void BoundsChanged(const TRect& vorher) override;
 
- signals:
-  void OnCreate(QObject* Sender);
+ private:
+  std::string caption_;
 };

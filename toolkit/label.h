@@ -1,27 +1,26 @@
 #pragma once
 
-#include <QLabel>
 #include <string>
+#include <string_view>
 
-#include "anzeige.h"
+#include "steuerelement.h"
 
-// A plain-text label that sizes itself to its text whenever the text or the font changes; its
-// caption reads back exactly as written.
-class TLabel : public QLabel, public beschriftung {
-  Q_OBJECT
-
+// A text drawn by its parent. It sizes itself to its text whenever the text or the font
+// changes, keeping its left and top; its caption reads back exactly as written.
+class TLabel : public TGraphicControl, public beschriftung {
  public:
-  explicit TLabel(QWidget* parent = nullptr);
+  explicit TLabel(TWinControl* parent) : TGraphicControl(parent) {}
 
   void SetCaption(std::string_view caption) override;
   const std::string& Caption() const override { return caption_; }
 
+  void Paint(TCanvas& canvas) const override;
+
  protected:
-  void changeEvent(QEvent* event) override;
+  void FontChanged() override;
 
  private:
   void groesse_anpassen();
 
   std::string caption_;
-  QString schrift_schluessel_;  // the font's key, made again only when the font changes
 };

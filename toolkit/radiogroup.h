@@ -1,46 +1,40 @@
 #pragma once
 
-#include <QGroupBox>
-#include <QStringList>
+#include <string>
 #include <vector>
 
-class QRadioButton;
+#include "steuerelement.h"
 
 // A group box with one column of radio buttons, exactly one of them chosen. Writing
 // ItemIndex raises OnClick before it returns, and only when the index changes; a user's choice
 // of another item raises it once, choosing the chosen item raises nothing. Only the chosen
-// item is a Tab stop; the arrow keys move the choice, wrapping round at the ends.
-class TRadioGroup : public QGroupBox {
-  Q_OBJECT
-  Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
-  Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
-
+// item is a Tab stop; the arrow keys move the choice, wrapping round at the ends. The backend
+// reports a user's choice as a write of ItemIndex.
+class TRadioGroup : public TWinControl {
  public:
-  explicit TRadioGroup(QWidget* parent = nullptr) : QGroupBox(parent) {}
+  explicit TRadioGroup(TWinControl* parent);
+  ~TRadioGroup() override;
 
-  QStringList Items() const;
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+  const std::vector<std::string>& Items() const { return items_; }
   // Replaces the items; the stored index is chosen again without raising OnClick, so that a
   // form description may set ItemIndex before Items.
-  void SetItems(const QStringList& items);
+  void SetItems(std::vector<std::string> items);
 
   int ItemIndex() const { return item_index_; }
   void SetItemIndex(int index);
 
-  QRadioButton* Knopf(int index) const { return knoepfe_.at(static_cast<std::size_t>(index)); }
-
- signals:
-  void OnClick(QObject* Sender);
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  TNotifyEvent OnClick;
 
  private:
-  void gewaehlt(int index);
-  void tabstopp_setzen();
-  void anordnen();
+  // The backend's part: make one radio button for each item, the chosen one checked; check
+  // the button of `index` alone (none when there is no such item), without raising anything.
+  void knoepfe_bauen();
+  void knopf_waehlen(int index);
 
-  std::vector<QRadioButton*> knoepfe_;
+  std::string caption_;
+  std::vector<std::string> items_;
   int item_index_ = -1;
-  bool laedt_ = false;
 };

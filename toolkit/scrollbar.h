@@ -1,46 +1,46 @@
 #pragma once
 
-#include <QAccessible>
-#include <QScrollBar>
-#include <QStyle>
 #include <functional>
+#include <string>
+
+#include "steuerelement.h"
 
 // A horizontal scroll bar with the Windows control's behaviour: writing Position clamps to
 // the range, does nothing when unchanged, and otherwise raises OnChange before it returns.
-// Every user action ends in such a write. Left/Up/Page Up step down, Right/Down/Page Down step
-// up, Home and End jump to the ends. Only the left mouse button acts; there is no context
-// menu, and a wheel notch is one small step.
-class TScrollBar : public QScrollBar {
-  Q_OBJECT
-
+// Every user action ends in such a write. Arrows and trough step by 1; Left/Up/Page Up step
+// down, Right/Down/Page Down step up, Home and End jump to the ends; dragging the thumb writes
+// every position it passes. Only the left mouse button acts, and a wheel notch is one step.
+class TScrollBar : public TWinControl {
  public:
-  explicit TScrollBar(QWidget* parent = nullptr);
+  explicit TScrollBar(TWinControl* parent);
+  ~TScrollBar() override;
 
-  int Position() const { return value(); }
-  void SetPosition(int position) { setValue(position); }
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  void SetMax(int max);
 
-  // Where a part (arrow button, trough, thumb) lies, in the scroll bar's own coordinates.
-  QRect teil_rechteck(QStyle::SubControl teil) const;
+  int Position() const { return position_; }
+  void SetPosition(int position);
+
+  TNotifyEvent OnChange;
 
   // What a screen reader hears of the bar besides its value: a name and a description that
   // the window derives from its own state, computed only when a screen reader asks.
-  using zugangs_quelle = std::function<QString()>;
+  using zugangs_quelle = std::function<std::string()>;
   void SetZugang(zugangs_quelle name, zugangs_quelle beschreibung);
-  // The window's text of that kind, or a null string where it gives none.
-  QString ZugangsText(QAccessible::Text art) const;
+  const zugangs_quelle& ZugangsName() const { return zugangs_name_; }
+  const zugangs_quelle& ZugangsBeschreibung() const { return zugangs_beschreibung_; }
   // Tells a listening screen reader that the name or the description may have changed.
-  void ZugangGeaendert(QAccessible::Event art);
-
- signals:
-  void OnChange(QObject* Sender);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
+  enum class zugang { name, beschreibung };
+  void ZugangGeaendert(zugang art);
 
  private:
-  int rad_rest_ = 0;  // wheel rotation not yet turned into a step
+  // The backend's part: show the range and the position, raising nothing.
+  void bereich_zeigen();
+
+  int min_ = 0;
+  int max_ = 100;
+  int position_ = 0;
   zugangs_quelle zugangs_name_;
   zugangs_quelle zugangs_beschreibung_;
 };

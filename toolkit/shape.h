@@ -1,30 +1,23 @@
 #pragma once
 
-#include <QWidget>
-
-#include "anzeige.h"
+#include "steuerelement.h"
 
 enum TShapeType { stRectangle, stRoundRect };
 
-// A filled shape with a black one-pixel outline. The fill is white when new, reads back
-// exactly as written, and a write of the same colour repaints nothing.
-class TShape : public QWidget, public lampe {
-  Q_OBJECT
-
+// A filled shape drawn by its parent, with a black one-pixel outline. The fill is white when
+// new, reads back exactly as written, and a write of the same colour repaints nothing.
+class TShape : public TGraphicControl, public lampe {
  public:
-  explicit TShape(QWidget* parent = nullptr) : QWidget(parent) {}
+  explicit TShape(TWinControl* parent) : TGraphicControl(parent) {}
 
+  TShapeType Shape() const { return shape_; }
   void SetShape(TShapeType shape);
   void SetBrushColor(TColor color) override;
   TColor BrushColor() const override { return brush_color_; }
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  void Paint(TCanvas& canvas) const override;
 
  private:
   TShapeType shape_ = stRectangle;
   TColor brush_color_ = clWhite;
 };
-
-// Colour values keep red in the low byte.
-QColor als_qcolor(TColor color);

@@ -1,15 +1,12 @@
 #include "unit1.h"
 
-#include <QGroupBox>
 #include <array>
+#include <string>
 
 #include "panels.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
-#include "toolkit/radiogroup.h"
-#include "toolkit/scrollbar.h"
 #include "toolkit/shape.h"
-#include "ui_unit1.h"
 
 TForm1* Form1 = nullptr;
 
@@ -43,12 +40,6 @@ constexpr std::array<feld_zeile, felder_je_panel> feld_zeilen = {{
     {"4. Block Hexadezimal:", 563, 675, 101},
 }};
 
-QFont schrift(QFont basis, const char* familie, int punkte, bool fett) {
-  basis.setPointSize(punkte);
-  basis.setFamily(QString::fromLatin1(familie));
-  basis.setBold(fett);
-  return basis;
-}
 
 // Calls `bauen(p, x)` for bit positions 1..32 with the left edge x of each bit column.
 template <class F>
@@ -64,70 +55,65 @@ void je_bitspalte(F bauen) {
 }
 
 // What a screen reader calls a bit: "IP-Adresse, 1. Block, Bit 3", counted from the left.
-QString bit_name(const QGroupBox* box, int position) {
-  return QStringLiteral("%1, %2. Block, Bit %3")
-      .arg(box->title())
-      .arg(block_von(position))
-      .arg(zeichen_von(position));
+std::string bit_name(const TGroupBox* box, int position) {
+  return box->Caption() + ", " + std::to_string(block_von(position)) + ". Block, Bit " +
+         std::to_string(zeichen_von(position));
 }
 
-// Each label gets its font before its caption, so that it makes its font's size key once, and
-// all labels of a kind share one font, so that Qt resolves it once.
-void ziffern_bauen(QGroupBox* box, ziffern_reihe& ziffern) {
-  const QFont ziffern_schrift = schrift(box->font(), "Arial", 20, true);
+// Each label gets its font before its caption, so that it is measured once.
+void ziffern_bauen(TGroupBox* box, ziffern_reihe& ziffern) {
+  const TFont ziffern_schrift{"Arial", 20, true};
   je_bitspalte([&](int p, int x) {
     auto* ziffer = new TLabel(box);
     ziffern[p] = ziffer;
-    ziffer->setFont(ziffern_schrift);
-    ziffer->setGeometry(x, ziffern_oben, 15, 32);
+    ziffer->SetFont(ziffern_schrift);
+    ziffer->SetBounds(x, ziffern_oben, 15, 32);
     ziffer->SetCaption("0");  // sizes the label to its text
-    ziffer->setAccessibleName(bit_name(box, p));
+    ziffer->SetAccessibleName(bit_name(box, p));
   });
 }
 
-void lampen_bauen(QGroupBox* box, lampen_reihe& lampen) {
+void lampen_bauen(TGroupBox* box, lampen_reihe& lampen) {
   je_bitspalte([&](int p, int x) {
     auto* marker = new TShape(box);
     lampen[p] = marker;
-    marker->setGeometry(x, lampen_oben, lampen_groesse, lampen_groesse);
+    marker->SetBounds(x, lampen_oben, lampen_groesse, lampen_groesse);
     marker->SetShape(stRoundRect);
-    marker->setAccessibleName(bit_name(box, p) + QStringLiteral(", Lampe"));
+    marker->SetAccessibleName(bit_name(box, p) + ", Lampe");
   });
 }
 
-void texte_bauen(QGroupBox* box, texte_reihe& texte) {
-  const QFont texte_schrift = schrift(box->font(), "Arial", 8, false);
+void texte_bauen(TGroupBox* box, texte_reihe& texte) {
+  const TFont texte_schrift{"Arial", 8, false};
   for (int i = 1; i <= felder_je_panel; ++i) {
     const feld_zeile& zeile = feld_zeilen[static_cast<std::size_t>(i - 1)];
     auto* text = new TLabel(box);
     texte[i] = text;
-    text->move(zeile.links_beschriftung, zeile.oben);
-    text->setFont(texte_schrift);
+    text->SetBounds(zeile.links_beschriftung, zeile.oben, 0, 0);
+    text->SetFont(texte_schrift);
     text->SetCaption(zeile.beschriftung);
   }
 }
 
-void felder_bauen(QGroupBox* box, felder_reihe& felder) {
-  QFont fett = box->font();
-  fett.setBold(true);
+void felder_bauen(TGroupBox* box, felder_reihe& felder) {
+  TFont fett = box->Font();
+  fett.Bold = true;
   for (int i = 1; i <= felder_je_panel; ++i) {
     const feld_zeile& zeile = feld_zeilen[static_cast<std::size_t>(i - 1)];
     auto* feld = new TEdit(box);
     // "Subnetzmaske, 2. Block hexadezimal"
-    feld->setAccessibleName(QStringLiteral("%1, %2. Block %3")
-                                .arg(box->title())
-                                .arg((i - 1) % bloecke_je_adresse + 1)
-                                .arg(i <= bloecke_je_adresse ? "dezimal" : "hexadezimal"));
+    feld->SetAccessibleName(box->Caption() + ", " +
+                            std::to_string((i - 1) % bloecke_je_adresse + 1) + ". Block " +
+                            (i <= bloecke_je_adresse ? "dezimal" : "hexadezimal"));
     felder[i] = feld;
-    feld->move(zeile.links_feld, zeile.oben);
-    feld->resize(feld_breite, feld->height());
-    feld->setFont(fett);  // before the text, so that it is laid out once
+    feld->SetFont(fett);  // before the text, so that it is laid out once
+    feld->SetBounds(zeile.links_feld, zeile.oben, feld_breite, feld->Height());
     feld->SetText("0");
-    feld->setEnabled(false);
+    feld->SetEnabled(false);
   }
 }
 
-void panel_bauen(QGroupBox* box, ziffern_reihe& ziffern, lampen_reihe& lampen, texte_reihe& texte,
+void panel_bauen(TGroupBox* box, ziffern_reihe& ziffern, lampen_reihe& lampen, texte_reihe& texte,
                  felder_reihe& felder) {
   ziffern_bauen(box, ziffern);
   lampen_bauen(box, lampen);
@@ -136,14 +122,33 @@ void panel_bauen(QGroupBox* box, ziffern_reihe& ziffern, lampen_reihe& lampen, t
 }
 
 // "192.168.1.10"
-QString punktiert(const oktett_werte& werte) {
-  return QStringLiteral("%1.%2.%3.%4").arg(werte[1]).arg(werte[2]).arg(werte[3]).arg(werte[4]);
+std::string punktiert(const oktett_werte& werte) {
+  std::string text;
+  for (int b = 1; b <= bloecke_je_adresse; ++b) {
+    text += (b > 1 ? "." : "") + std::to_string(werte[b]);
+  }
+  return text;
+}
+
+// An item without the blank some items begin with.
+std::string ohne_rand(const std::string& text) {
+  const auto anfang = text.find_first_not_of(' ');
+  return anfang == std::string::npos ? std::string() : text.substr(anfang);
+}
+
+// Runs `danach` after what the event already does.
+template <class F>
+void nach_dem_ereignis(TNotifyEvent& ereignis, F danach) {
+  ereignis = [vorher = std::move(ereignis), danach](TObject* sender) {
+    ausloesen(vorher, sender);
+    danach();
+  };
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>()) {
-  ui->setupUi(this);
+TForm1::TForm1() {
+  formular_laden();
   leiste_vorlesen();
 }
 
@@ -152,38 +157,35 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>
 // AND. Both are computed when asked for; the listeners run after the handlers, once the choice
 // and the panels are up to date.
 void TForm1::leiste_vorlesen() {
-  TScrollBar* leiste = ui->ScrollBar1;
-  leiste->SetZugang(
+  ScrollBar1->SetZugang(
       [this] {
-        const TRadioGroup* adressen = ui->adressen;
-        const TRadioGroup* bloecke = ui->bloecke;
-        return QStringLiteral("%1, %2").arg(adressen->Items().at(adressen->ItemIndex()).trimmed(),
-                                            bloecke->Items().at(bloecke->ItemIndex()));
+        const auto wahl = [](const TRadioGroup* gruppe) {
+          return gruppe->Items().at(static_cast<std::size_t>(gruppe->ItemIndex()));
+        };
+        return ohne_rand(wahl(adressen)) + ", " + wahl(bloecke);
       },
       [] {
-        return QStringLiteral("IP-Adresse %1, Subnetzmaske %2, Ergebnis %3")
-            .arg(punktiert(ip_werte), punktiert(maske_werte), punktiert(und_werte));
+        return "IP-Adresse " + punktiert(ip_werte) + ", Subnetzmaske " + punktiert(maske_werte) +
+               ", Ergebnis " + punktiert(und_werte);
       });
   // The name follows the choice; the addresses change only where the handlers refresh.
-  const auto neuer_name = [leiste] { leiste->ZugangGeaendert(QAccessible::NameChanged); };
-  const auto neue_adressen = [leiste] { leiste->ZugangGeaendert(QAccessible::DescriptionChanged); };
-  connect(ui->adressen, &TRadioGroup::OnClick, leiste, neuer_name);
-  connect(ui->bloecke, &TRadioGroup::OnClick, leiste, neuer_name);
-  connect(leiste, &TScrollBar::OnChange, leiste, neue_adressen);
-  connect(ui->Button1, &TButton::OnClick, leiste, neue_adressen);
+  nach_dem_ereignis(adressen->OnClick, [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::name); });
+  nach_dem_ereignis(bloecke->OnClick, [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::name); });
+  nach_dem_ereignis(ScrollBar1->OnChange,
+                    [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::beschreibung); });
+  nach_dem_ereignis(Button1->OnClick,
+                    [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::beschreibung); });
 }
 
-TForm1::~TForm1() = default;
-
-void TForm1::FormCreate(QObject* /*Sender*/) {
+void TForm1::FormCreate(TObject* /*Sender*/) {
   for (int b = 1; b <= bloecke_je_adresse; ++b) {
     ip_werte[b] = 0;
     ip_hex[b].clear();
     ip_bin[b].clear();
   }
-  panel_bauen(ui->ip_adresse, ip_ziffern, ip_lampen, ip_texte, ip_felder);
-  panel_bauen(ui->subnetzmaske, maske_ziffern, maske_lampen, maske_texte, maske_felder);
-  panel_bauen(ui->und_ergebnis, und_ziffern, und_lampen, und_texte, und_felder);
+  panel_bauen(ip_adresse, ip_ziffern, ip_lampen, ip_texte, ip_felder);
+  panel_bauen(subnetzmaske, maske_ziffern, maske_lampen, maske_texte, maske_felder);
+  panel_bauen(und_ergebnis, und_ziffern, und_lampen, und_texte, und_felder);
 }
 
 void TForm1::laden() {
@@ -206,37 +208,37 @@ oktett_werte* gewaehlte_adresse(int adresse) {
 
 }  // namespace
 
-void TForm1::ScrollBar1Change(QObject* /*Sender*/) {
-  if (oktett_werte* werte = gewaehlte_adresse(ui->adressen->ItemIndex())) {
-    (*werte)[ui->bloecke->ItemIndex() + 1] = ui->ScrollBar1->Position();
+void TForm1::ScrollBar1Change(TObject* /*Sender*/) {
+  if (oktett_werte* werte = gewaehlte_adresse(adressen->ItemIndex())) {
+    (*werte)[bloecke->ItemIndex() + 1] = ScrollBar1->Position();
   }
   laden();
 }
 
 // Loads the chosen value into the scroll bar; its change event stores and refreshes.
-void TForm1::bloeckeClick(QObject* /*Sender*/) {
-  if (const oktett_werte* werte = gewaehlte_adresse(ui->adressen->ItemIndex())) {
-    ui->ScrollBar1->SetPosition((*werte)[ui->bloecke->ItemIndex() + 1]);
+void TForm1::bloeckeClick(TObject* /*Sender*/) {
+  if (const oktett_werte* werte = gewaehlte_adresse(adressen->ItemIndex())) {
+    ScrollBar1->SetPosition((*werte)[bloecke->ItemIndex() + 1]);
   }
 }
 
 // Another address starts at its first block.
-void TForm1::adressenClick(QObject* /*Sender*/) {
-  if (const oktett_werte* werte = gewaehlte_adresse(ui->adressen->ItemIndex())) {
-    ui->bloecke->SetItemIndex(0);
-    ui->ScrollBar1->SetPosition((*werte)[ui->bloecke->ItemIndex() + 1]);
+void TForm1::adressenClick(TObject* /*Sender*/) {
+  if (const oktett_werte* werte = gewaehlte_adresse(adressen->ItemIndex())) {
+    bloecke->SetItemIndex(0);
+    ScrollBar1->SetPosition((*werte)[bloecke->ItemIndex() + 1]);
   }
 }
 
-void TForm1::Button1Click(QObject* /*Sender*/) {
+void TForm1::Button1Click(TObject* /*Sender*/) {
   for (int b = 1; b <= bloecke_je_adresse; ++b) {
     ip_werte[b] = 0;
     maske_werte[b] = 0;
   }
-  ui->ScrollBar1->SetPosition(0);
+  ScrollBar1->SetPosition(0);
   laden();
 }
 
-void TForm1::Button2Click(QObject* /*Sender*/) {
+void TForm1::Button2Click(TObject* /*Sender*/) {
   Close();
 }

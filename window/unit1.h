@@ -1,36 +1,41 @@
 #pragma once
 
-#include <memory>
-
+#include "toolkit/button.h"
 #include "toolkit/form.h"
-
-namespace Ui {
-class TForm1;
-}
+#include "toolkit/groupbox.h"
+#include "toolkit/radiogroup.h"
+#include "toolkit/scrollbar.h"
 
 // The main window: the static controls come from the form description (resources/unit1.ui),
 // which also binds the handlers below; FormCreate builds the 240 display controls of the
 // three panels into the panel arrays.
 class TForm1 : public TForm {
-  Q_OBJECT
-
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  TForm1();
 
- public slots:
-  void FormCreate(QObject* Sender);
-  void ScrollBar1Change(QObject* Sender);
-  void bloeckeClick(QObject* Sender);
+  TGroupBox* ip_adresse = nullptr;
+  TGroupBox* subnetzmaske = nullptr;
+  TRadioGroup* bloecke = nullptr;
+  TScrollBar* ScrollBar1 = nullptr;
+  TRadioGroup* adressen = nullptr;
+  TGroupBox* und_ergebnis = nullptr;
+  TGroupBox* ausgabe = nullptr;
+  TGroupBox* GroupBox1 = nullptr;
+  TButton* Button1 = nullptr;
+  TButton* Button2 = nullptr;
+
+  void FormCreate(TObject* Sender);
+  void ScrollBar1Change(TObject* Sender);
+  void bloeckeClick(TObject* Sender);
   void laden();
-  void adressenClick(QObject* Sender);
-  void Button1Click(QObject* Sender);
-  void Button2Click(QObject* Sender);
+  void adressenClick(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void Button2Click(TObject* Sender);
 
  private:
+  // Made from the form description at build time.
+  void formular_laden();
   void leiste_vorlesen();
-
-  std::unique_ptr<Ui::TForm1> ui;
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "steuerelement.h"
+
+// A frame with a caption at its top left, holding other controls. It takes no focus.
+class TGroupBox : public TWinControl {
+ public:
+  explicit TGroupBox(TWinControl* parent);
+  ~TGroupBox() override;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+ private:
+  std::string caption_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+// The Qt backend's side of the control layer. It implements, on Qt Widgets:
+// - TWinControl: the window (a QWidget) behind each windowed control, its place, font and
+//   name (the widget's object name), and the painting of its graphic controls;
+// - TForm, TGroupBox, TRadioGroup, TScrollBar, TButton, TEdit, TApplication;
+// - what the platform-free controls ask of it (plattform.h): text extents and screen-reader
+//   events of labels and markers;
+// - TCanvas over a QPainter;
+// - what screen readers see of every control, graphic ones included (zugang.h).
+// Tests of this backend reach the widgets through qt_widget().
+
+#include <QFont>
+#include <QWidget>
+
+#include "toolkit/steuerelement.h"
+
+struct TWinControl::Fenster {
+  explicit Fenster(QWidget* w) : widget(w) {}
+  Fenster(const Fenster&) = delete;
+  Fenster& operator=(const Fenster&) = delete;
+  ~Fenster() { delete widget; }
+
+  QWidget* widget;
+};
+
+// The widget behind a windowed control.
+inline QWidget* qt_widget(const TWinControl* control) {
+  return static_cast<QWidget*>(control->Handle());
+}
+
+// Where a new control's widget goes: into its parent's widget.
+inline QWidget* eltern_widget(const TWinControl* parent) {
+  return parent ? qt_widget(parent) : nullptr;
+}
+
+QFont qt_schrift(const TFont& font);
+
+// A widget that paints the graphic controls of its control over what its base class paints.
+template <class Basis>
+class mit_grafik : public Basis {
+ public:
+  mit_grafik(const TWinControl* control, QWidget* parent) : Basis(parent), control_(control) {}
+
+  const TWinControl* control() const { return control_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const TWinControl* control_;
+};

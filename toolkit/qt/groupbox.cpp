@@ -1,0 +1,25 @@
+#include "toolkit/groupbox.h"
+
+#include <QGroupBox>
+
+#include "malen.h"
+
+namespace {
+
+class qt_box final : public mit_grafik<QGroupBox> {
+ public:
+  qt_box(const TGroupBox* box, QWidget* parent) : mit_grafik<QGroupBox>(box, parent) {}
+};
+
+}  // namespace
+
+TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
+  fenster_einsetzen(std::make_unique<Fenster>(new qt_box(this, eltern_widget(parent))));
+}
+
+TGroupBox::~TGroupBox() = default;
+
+void TGroupBox::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  static_cast<QGroupBox*>(fenster().widget)->setTitle(QString::fromStdString(caption_));
+}
