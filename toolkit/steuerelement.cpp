@@ -14,6 +14,11 @@ void TControl::SetName(std::string name) {
   NameChanged();
 }
 
+void TControl::SetAccessibleName(std::string name) {
+  accessible_name_ = std::move(name);
+  AccessibleNameChanged();
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
   const TRect neu{left, top, width, height};
   if (neu == bounds_) {

@@ -109,7 +109,7 @@ class TControl : public TObject {
 
   // What a screen reader calls the control, where its own text does not say it.
   const std::string& AccessibleName() const { return accessible_name_; }
-  void SetAccessibleName(std::string name) { accessible_name_ = std::move(name); }
+  void SetAccessibleName(std::string name);
 
  protected:
   explicit TControl(TWinControl* parent);
@@ -117,6 +117,7 @@ class TControl : public TObject {
   virtual void BoundsChanged(const TRect& vorher) = 0;
   virtual void FontChanged() = 0;
   virtual void NameChanged() {}
+  virtual void AccessibleNameChanged() {}
 
  private:
   TWinControl* parent_;
@@ -170,6 +171,7 @@ class TWinControl : public TControl {
   void BoundsChanged(const TRect& vorher) override;
   void FontChanged() override;
   void NameChanged() override;
+  void AccessibleNameChanged() override;
 
  private:
   friend class TControl;

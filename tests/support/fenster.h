@@ -1,21 +1,25 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <memory>
 #include <string>
 
 #include "adresse.h"
 #include "panels.h"
-#include "toolkit/button.h"
+#include "toolkit/edit.h"
 #include "toolkit/label.h"
-#include "toolkit/radiogroup.h"
-#include "toolkit/scrollbar.h"
+#include "toolkit/qt/fenster.h"
 #include "toolkit/shape.h"
 #include "unit1.h"
 
-// The main window as the program opens it, shown and active, with its controls at hand.
+// The main window as the program opens it, shown and active, with its controls at hand: the
+// program's own (form->ScrollBar1) and the widgets behind them (leiste(), knopf()).
 struct fenster {
   std::unique_ptr<TForm1> form;
   TScrollBar* ScrollBar1 = nullptr;
@@ -29,30 +33,76 @@ struct fenster {
     maske_werte = {};
     und_werte = {};
     form = TForm::Create(Form1);
-    form->show();
-    ScrollBar1 = teil<TScrollBar>("ScrollBar1");
-    adressen = teil<TRadioGroup>("adressen");
-    bloecke = teil<TRadioGroup>("bloecke");
-    Button1 = teil<TButton>("Button1");
-    Button2 = teil<TButton>("Button2");
+    form->Show();
+    ScrollBar1 = form->ScrollBar1;
+    adressen = form->adressen;
+    bloecke = form->bloecke;
+    Button1 = form->Button1;
+    Button2 = form->Button2;
   }
 
-  template <class T>
+  QWidget* widget() const { return qt_widget(form.get()); }
+  QScrollBar* leiste() const { return static_cast<QScrollBar*>(qt_widget(ScrollBar1)); }
+
+  template <class T = QWidget>
   T* teil(const char* name) const {
-    return form->findChild<T*>(QString::fromLatin1(name));
+    return widget()->findChild<T*>(QString::fromLatin1(name));
   }
 
-  bool aktiv() const { return QTest::qWaitForWindowActive(form.get()); }
+  bool aktiv() const { return QTest::qWaitForWindowActive(widget()); }
 };
+
+// The widget behind a windowed control of the program.
+template <class T = QWidget>
+T* qt(const TWinControl* control) {
+  return static_cast<T*>(qt_widget(control));
+}
+
+// Item `index` of a radio group.
+inline QRadioButton* knopf(const TRadioGroup* gruppe, int index) {
+  return qt(gruppe)->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).at(index);
+}
+
+// Where a part (arrow button, trough, thumb) of the scroll bar lies, in its own coordinates.
+inline QRect teil_rechteck(const QScrollBar* leiste, QStyle::SubControl teil) {
+  QStyleOptionSlider option;
+  option.initFrom(leiste);
+  option.orientation = leiste->orientation();
+  option.minimum = leiste->minimum();
+  option.maximum = leiste->maximum();
+  option.sliderPosition = leiste->sliderPosition();
+  option.sliderValue = leiste->value();
+  option.singleStep = leiste->singleStep();
+  option.pageStep = leiste->pageStep();
+  option.upsideDown = false;
+  if (leiste->orientation() == Qt::Horizontal) {
+    option.state |= QStyle::State_Horizontal;
+  }
+  return leiste->style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, leiste);
+}
+
+// A test's own record of an event: it runs before what the event already does.
+template <class F>
+void vorher_mitschreiben(TNotifyEvent& ereignis, F mitschrift) {
+  ereignis = [bisher = std::move(ereignis), mitschrift](TObject* sender) {
+    mitschrift(sender);
+    ausloesen(bisher, sender);
+  };
+}
 
 inline void klicken(QWidget* ziel, QPoint wo) {
   QTest::mouseClick(ziel, Qt::LeftButton, {}, wo);
 }
 
 // Clicks an item of a radio group on its indicator, as a user would.
-inline void waehlen(TRadioGroup* gruppe, int index) {
-  QRadioButton* knopf = gruppe->Knopf(index);
-  klicken(knopf, QPoint(8, knopf->height() / 2));
+inline void waehlen(const TRadioGroup* gruppe, int index) {
+  QRadioButton* item = knopf(gruppe, index);
+  klicken(item, QPoint(8, item->height() / 2));
+}
+
+// The text a field shows on screen.
+inline QString feld_text(textfeld* feld) {
+  return qt<QLineEdit>(dynamic_cast<TEdit*>(feld))->text();
 }
 
 // What of the 240 display elements differs from what the eight input values dictate; empty
@@ -72,17 +122,14 @@ inline QString anzeige_abweichung(const adresse& ip, const adresse& maske) {
       for (int bit = 0; bit < 8; ++bit) {
         const int p = 8 * static_cast<int>(b) + bit + 1;
         const bool gesetzt = (wert >> (7 - bit)) & 1;
-        if (static_cast<TLabel*>(panels[panel].ziffern[p])->text() !=
-                QLatin1String(gesetzt ? "1" : "0") ||
+        if (panels[panel].ziffern[p]->Caption() != (gesetzt ? "1" : "0") ||
             panels[panel].lampen[p]->BrushColor() != (gesetzt ? clRed : clWhite)) {
           return QString("%1 bit %2 wrong for value %3").arg(panels[panel].name).arg(p).arg(wert);
         }
       }
       const int feld = static_cast<int>(b) + 1;
-      const auto* dezimal = dynamic_cast<QLineEdit*>(panels[panel].felder[feld]);
-      const auto* hex = dynamic_cast<QLineEdit*>(panels[panel].felder[feld + 4]);
-      if (dezimal->text() != QString::number(wert) ||
-          hex->text() != QString::number(wert, 16).toUpper()) {
+      if (feld_text(panels[panel].felder[feld]) != QString::number(wert) ||
+          feld_text(panels[panel].felder[feld + 4]) != QString::number(wert, 16).toUpper()) {
         return QString("%1 fields of block %2 wrong for value %3")
             .arg(panels[panel].name)
             .arg(feld)

@@ -3,7 +3,8 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "toolkit/application.h"
+#include "toolkit/qt/darstellung.h"
+#include "toolkit/qt/fenster.h"
 #include "unit1.h"
 
 int main(int argc, char** argv) {
@@ -12,12 +13,13 @@ int main(int argc, char** argv) {
   }
   const QString datei = QString::fromLocal8Bit(argv[1]);
   QApplication app(argc, argv);
-  TApplication::darstellung_einrichten();
+  darstellung_einrichten();
   TForm1* form = nullptr;
   const auto fenster = TForm::Create(form);
-  fenster->show();
-  if (!QTest::qWaitForWindowExposed(fenster.get())) {
+  fenster->Show();
+  QWidget* widget = qt_widget(fenster.get());
+  if (!QTest::qWaitForWindowExposed(widget)) {
     return 1;
   }
-  return fenster->grab().save(datei) ? 0 : 1;
+  return widget->grab().save(datei) ? 0 : 1;
 }

@@ -17,11 +17,15 @@ TWinControl::~TWinControl() {
     zugang_vergessen(*control);
   }
   controls_.clear();
+  if (fenster_) {
+    zugang_trennen(fenster_->widget);
+  }
 }
 
 void TWinControl::fenster_einsetzen(std::unique_ptr<Fenster> fenster) {
   fenster_ = std::move(fenster);
   fenster_->widget->setFont(qt_schrift(Font()));
+  zugang_verbinden(fenster_->widget, this);
 }
 
 void* TWinControl::Handle() const {
@@ -42,4 +46,8 @@ void TWinControl::FontChanged() {
 
 void TWinControl::NameChanged() {
   fenster_->widget->setObjectName(QString::fromStdString(Name()));
+}
+
+void TWinControl::AccessibleNameChanged() {
+  fenster_->widget->setAccessibleName(QString::fromStdString(AccessibleName()));
 }

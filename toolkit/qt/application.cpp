@@ -1,0 +1,76 @@
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "darstellung.h"
+
+TApplication Application;
+
+struct TApplication::laufzeit {
+  QApplication qt;
+  std::vector<std::unique_ptr<TForm>> forms;
+};
+
+namespace {
+
+int programm_argc = 1;
+char programm_name[] = "subnetzmaske";
+char* programm_argv[] = {programm_name, nullptr};
+
+// Qt ends the process with an abort and a long English text when it finds no display: a
+// teacher starting the program from a console without a desktop gets a core dump instead of a
+// word on what to do. So while Qt's application is built, its messages are held back, and a
+// fatal one is answered with one line in each language and exit code 1.
+constexpr const char* keine_anzeige =
+    "subnetzmaske: Keine grafische Anzeige gefunden. Bitte in einer grafischen Sitzung starten "
+    "(DISPLAY oder WAYLAND_DISPLAY gesetzt; QT_QPA_PLATFORM, falls gesetzt, z. B. xcb oder "
+    "wayland).\n"
+    "subnetzmaske: No graphical display found. Please start it in a graphical session "
+    "(DISPLAY or WAYLAND_DISPLAY set; QT_QPA_PLATFORM, if set, e.g. xcb or wayland).\n";
+
+struct meldung {
+  QtMsgType art;
+  QByteArray kategorie;
+  QString text;
+};
+std::vector<meldung> zurueckgehalten;
+
+void beim_start_melden(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+  if (art == QtFatalMsg) {
+    std::fputs(keine_anzeige, stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  zurueckgehalten.push_back({art, ort.category, text});
+}
+
+}  // namespace
+
+void TApplication::Initialize() {
+  const QtMessageHandler qt_ausgabe = qInstallMessageHandler(beim_start_melden);
+  laufzeit_ = new laufzeit{QApplication(programm_argc, programm_argv), {}};
+  qInstallMessageHandler(qt_ausgabe);
+  // What Qt said on a start that succeeded is passed on as it would have been.
+  for (const meldung& m : std::exchange(zurueckgehalten, {})) {
+    qt_ausgabe(m.art, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.constData()), m.text);
+  }
+  darstellung_einrichten();
+}
+
+void TApplication::form_aufnehmen(std::unique_ptr<TForm> form) {
+  laufzeit_->forms.push_back(std::move(form));
+}
+
+int TApplication::Run() {
+  if (!laufzeit_->forms.empty()) {
+    laufzeit_->forms.front()->Show();
+    QApplication::exec();
+  }
+  delete laufzeit_;
+  laufzeit_ = nullptr;
+  return 0;
+}

@@ -1,0 +1,25 @@
+#include "darstellung.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "stil.h"
+#include "zugang.h"
+
+// hauptsymbol_xpm, the program's main icon "MAINICON", made from the Windows icon at build time.
+#include "hauptsymbol.xpm"
+
+void darstellung_einrichten() {
+  QApplication::setStyle(new TStil);
+  // Faces the form names that Linux desktops lack, mapped onto the nearest metric matches.
+  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
+  QFont::insertSubstitutions("Arial", {"Liberation Sans"});
+  // The desktop entry's name: Wayland's app id, by which a dock finds the entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(SUBNETZMASKE_APP_ID));
+  // From pixels compiled in: decoding an image file would make Qt search its image plugins.
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(hauptsymbol_xpm))));
+  zugang_einrichten();
+}
