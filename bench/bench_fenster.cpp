@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "eingaben.h"
-#include "toolkit/scrollbar.h"
+#include "leiste.h"
+#include "toolkit/qt/fenster.h"
 #include "unit1.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::unique_ptr<TForm1> neues_fenster(bool zeigen) {
   TForm1* form = nullptr;
   auto fenster = TForm::Create(form);
   if (zeigen) {
-    fenster->show();
+    fenster->Show();
     QApplication::processEvents();
   }
   return fenster;
@@ -52,7 +53,7 @@ BENCHMARK(BM_laden_steuerelemente_zugang);
 // and every changed control is repainted and flushed.
 void BM_zugschritt(benchmark::State& state) {
   const auto fenster = neues_fenster(true);
-  auto* leiste = fenster->findChild<TScrollBar*>("ScrollBar1");
+  TScrollBar* leiste = fenster->ScrollBar1;
   int schritt = 0;
   for (auto _ : state) {
     ++schritt;
@@ -89,8 +90,8 @@ void BM_baseline_ein_label(benchmark::State& state) {
 }
 BENCHMARK(BM_baseline_ein_label)->Unit(benchmark::kMicrosecond);
 
-void ziehen(TScrollBar* leiste, int von, int bis) {
-  QPoint wo = leiste->teil_rechteck(QStyle::SC_ScrollBarSlider).center();
+void ziehen(QScrollBar* leiste, int von, int bis) {
+  QPoint wo = teil_rechteck(leiste, QStyle::SC_ScrollBarSlider).center();
   const auto senden = [&](QEvent::Type art, Qt::MouseButton knopf, Qt::MouseButtons knoepfe) {
     QMouseEvent ereignis(art, wo, leiste->mapToGlobal(wo), knopf, knoepfe, {});
     QApplication::sendEvent(leiste, &ereignis);
@@ -108,7 +109,7 @@ void ziehen(TScrollBar* leiste, int von, int bis) {
 // A whole drag from 0 to 255 (and back on the next iteration), one pixel at a time.
 void BM_ziehen_0_bis_255(benchmark::State& state) {
   const auto fenster = neues_fenster(true);
-  auto* leiste = fenster->findChild<TScrollBar*>("ScrollBar1");
+  auto* leiste = static_cast<QScrollBar*>(qt_widget(fenster->ScrollBar1));
   for (auto _ : state) {
     const bool hin = leiste->value() == 0;
     ziehen(leiste, hin ? 0 : 255, hin ? 255 : 0);

@@ -2,7 +2,7 @@
 // same run. The window benchmarks run on Qt's offscreen platform.
 #include <QApplication>
 
-#include "toolkit/application.h"
+#include "toolkit/qt/darstellung.h"
 #include "verhaeltnis.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   }
   int qt_argc = 1;
   QApplication app(qt_argc, argv);
-  TApplication::darstellung_einrichten();
+  darstellung_einrichten();
   return mit_verhaeltnissen(argc, argv,
                             {{"BM_panels_laden", "BM_baseline_direkt"},
                              {"BM_laden_steuerelemente", "BM_panels_laden"},

@@ -40,7 +40,6 @@ constexpr std::array<feld_zeile, felder_je_panel> feld_zeilen = {{
     {"4. Block Hexadezimal:", 563, 675, 101},
 }};
 
-
 // Calls `bauen(p, x)` for bit positions 1..32 with the left edge x of each bit column.
 template <class F>
 void je_bitspalte(F bauen) {
@@ -169,8 +168,10 @@ void TForm1::leiste_vorlesen() {
                ", Ergebnis " + punktiert(und_werte);
       });
   // The name follows the choice; the addresses change only where the handlers refresh.
-  nach_dem_ereignis(adressen->OnClick, [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::name); });
-  nach_dem_ereignis(bloecke->OnClick, [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::name); });
+  nach_dem_ereignis(adressen->OnClick,
+                    [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::name); });
+  nach_dem_ereignis(bloecke->OnClick,
+                    [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::name); });
   nach_dem_ereignis(ScrollBar1->OnChange,
                     [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::beschreibung); });
   nach_dem_ereignis(Button1->OnClick,

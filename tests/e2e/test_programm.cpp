@@ -11,9 +11,8 @@
 #include <optional>
 
 #include "panels.h"
-#include "toolkit/application.h"
-#include "toolkit/radiogroup.h"
-#include "toolkit/scrollbar.h"
+#include "toolkit/qt/darstellung.h"
+#include "toolkit/qt/fenster.h"
 #include "toolkit/shape.h"
 #include "unit1.h"
 #include "x11.h"
@@ -53,7 +52,14 @@ class Programm : public QObject {
 
  private:
   // Window coordinates of a control's centre, taken from a copy of the same form.
-  QPoint mitte(const QWidget* teil) const { return teil->mapTo(vorlage, teil->rect().center()); }
+  QPoint mitte(const QWidget* teil) const {
+    return teil->mapTo(qt_widget(vorlage), teil->rect().center());
+  }
+  QPoint mitte(const TControl* teil) const {
+    const TRect& r = teil->BoundsRect();
+    return qt_widget(teil->Parent())
+        ->mapTo(qt_widget(vorlage), QPoint(r.Left + r.Width / 2, r.Top + r.Height / 2));
+  }
   QPoint knopf(const char* gruppe, int index) const;
   void klicken(QPoint wo);
   void tasten(const QStringList& tasten);
@@ -68,7 +74,7 @@ class Programm : public QObject {
 };
 
 void Programm::initTestCase() {
-  TApplication::darstellung_einrichten();
+  darstellung_einrichten();
   vorlage_besitz = TForm::Create(vorlage);
   QVERIFY(QFile::exists(programm_pfad));
 }
@@ -96,9 +102,9 @@ void Programm::cleanup() {
 }
 
 QPoint Programm::knopf(const char* gruppe, int index) const {
-  const auto* radio = vorlage->findChild<TRadioGroup*>(gruppe);
-  const QWidget* item = radio->Knopf(index);
-  return item->mapTo(vorlage, QPoint(8, item->height() / 2));
+  const auto* radio = dynamic_cast<TWinControl*>(vorlage->FindControl(gruppe));
+  const QWidget* item = qt_widget(radio)->findChildren<QRadioButton*>().at(index);
+  return item->mapTo(qt_widget(vorlage), QPoint(8, item->height() / 2));
 }
 
 void Programm::klicken(QPoint wo) {
@@ -145,8 +151,8 @@ void Programm::startet_mit_nullen_und_ignoriert_argumente() {
 }
 
 void Programm::adresse_und_maske_mit_tastatur_und_maus() {
-  const auto* leiste = vorlage->findChild<TScrollBar*>("ScrollBar1");
-  const QPoint leiste_links = leiste->mapTo(vorlage, QPoint(0, leiste->height() / 2));
+  const QWidget* leiste = qt_widget(vorlage->ScrollBar1);
+  const QPoint leiste_links = leiste->mapTo(qt_widget(vorlage), QPoint(0, leiste->height() / 2));
   const int leiste_rechts = leiste_links.x() + leiste->width();
 
   // By keyboard: 192 into block 1, then block 2 chosen by arrow key and set to 168.
@@ -187,7 +193,7 @@ void Programm::adresse_und_maske_mit_tastatur_und_maus() {
 }
 
 void Programm::schliessen_knopf_beendet_mit_0() {
-  klicken(mitte(vorlage->findChild<QWidget*>("Button2")));
+  klicken(mitte(qt_widget(vorlage->Button2)));
   beenden_pruefen();
 }
 

@@ -4,13 +4,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <memory>
 #include <string>
 
 #include "adresse.h"
+#include "leiste.h"
 #include "panels.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
@@ -61,24 +60,6 @@ T* qt(const TWinControl* control) {
 // Item `index` of a radio group.
 inline QRadioButton* knopf(const TRadioGroup* gruppe, int index) {
   return qt(gruppe)->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).at(index);
-}
-
-// Where a part (arrow button, trough, thumb) of the scroll bar lies, in its own coordinates.
-inline QRect teil_rechteck(const QScrollBar* leiste, QStyle::SubControl teil) {
-  QStyleOptionSlider option;
-  option.initFrom(leiste);
-  option.orientation = leiste->orientation();
-  option.minimum = leiste->minimum();
-  option.maximum = leiste->maximum();
-  option.sliderPosition = leiste->sliderPosition();
-  option.sliderValue = leiste->value();
-  option.singleStep = leiste->singleStep();
-  option.pageStep = leiste->pageStep();
-  option.upsideDown = false;
-  if (leiste->orientation() == Qt::Horizontal) {
-    option.state |= QStyle::State_Horizontal;
-  }
-  return leiste->style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, leiste);
 }
 
 // A test's own record of an event: it runs before what the event already does.

@@ -1,11 +1,11 @@
-#include <QSignalSpy>
+#include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
 #include <optional>
 
 #include "fenster.h"
-#include "toolkit/application.h"
+#include "toolkit/qt/darstellung.h"
 
 Q_DECLARE_METATYPE(adresse)
 
@@ -46,7 +46,7 @@ class Eingabe : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { TApplication::darstellung_einrichten(); }
+  void initTestCase() { darstellung_einrichten(); }
   void init() { f.emplace(); }
   void cleanup() { f.reset(); }
 
@@ -160,23 +160,23 @@ void Eingabe::ereignisketten() {
   QFETCH(int, block_nachher);
   zustand_herstellen(start_adresse, start_block, ip, maske);
 
-  // Each signal's recorder runs after its handler, so nested chains record inside out.
+  // Each event's recorder runs before its handler, so nested chains record outside in.
   QStringList gelaufen;
-  const auto mitschreiben = [&](auto* quelle, auto signal, const char* name) {
-    QObject::connect(quelle, signal, f->form.get(), [&gelaufen, name] { gelaufen.prepend(name); });
+  const auto mitschreiben = [&](TNotifyEvent& ereignis, const char* name) {
+    vorher_mitschreiben(ereignis, [&gelaufen, name](TObject*) { gelaufen << name; });
   };
-  mitschreiben(f->ScrollBar1, &TScrollBar::OnChange, "ScrollBar1Change");
-  mitschreiben(f->bloecke, &TRadioGroup::OnClick, "bloeckeClick");
-  mitschreiben(f->adressen, &TRadioGroup::OnClick, "adressenClick");
-  mitschreiben(f->Button1, &TButton::OnClick, "Button1Click");
+  mitschreiben(f->ScrollBar1->OnChange, "ScrollBar1Change");
+  mitschreiben(f->bloecke->OnClick, "bloeckeClick");
+  mitschreiben(f->adressen->OnClick, "adressenClick");
+  mitschreiben(f->Button1->OnClick, "Button1Click");
   std::optional<laeufe_zaehlen> zaehler(std::in_place);
 
   switch (aktion) {
     case taste_rechts:
-      QTest::keyClick(f->ScrollBar1, Qt::Key_Right);
+      QTest::keyClick(f->leiste(), Qt::Key_Right);
       break;
     case taste_links:
-      QTest::keyClick(f->ScrollBar1, Qt::Key_Left);
+      QTest::keyClick(f->leiste(), Qt::Key_Left);
       break;
     case block_klicken:
       waehlen(f->bloecke, ziel);
@@ -185,7 +185,7 @@ void Eingabe::ereignisketten() {
       waehlen(f->adressen, ziel);
       break;
     case reset_klicken:
-      klicken(f->Button1, f->Button1->rect().center());
+      klicken(qt(f->Button1), qt(f->Button1)->rect().center());
       break;
   }
 
@@ -196,8 +196,8 @@ void Eingabe::ereignisketten() {
   QCOMPARE(werte_von(maske_werte), maske_nachher);
   QCOMPARE(f->adressen->ItemIndex(), adresse_nachher);
   QCOMPARE(f->bloecke->ItemIndex(), block_nachher);
-  QVERIFY(f->adressen->Knopf(adresse_nachher)->isChecked());
-  QVERIFY(f->bloecke->Knopf(block_nachher)->isChecked());
+  QVERIFY(knopf(f->adressen, adresse_nachher)->isChecked());
+  QVERIFY(knopf(f->bloecke, block_nachher)->isChecked());
   QCOMPARE(f->ScrollBar1->Position(), gewaehlter_wert());
   anzeige_pruefen(ip_nachher, maske_nachher);
 }
@@ -249,8 +249,9 @@ void Eingabe::leiste() {
   QFETCH(QString, eingabe);
   QFETCH(int, nachher);
   zustand_herstellen(1, 2, {}, {0, 0, vorher, 0});
-  TScrollBar* leiste = f->ScrollBar1;
-  QSignalSpy aenderungen(leiste, &TScrollBar::OnChange);
+  QScrollBar* leiste = f->leiste();
+  int aenderungen = 0;
+  vorher_mitschreiben(f->ScrollBar1->OnChange, [&](TObject*) { ++aenderungen; });
   laeufe_zaehlen zaehler;
 
   const std::pair<const char*, Qt::Key> tasten[] = {
@@ -268,7 +269,7 @@ void Eingabe::leiste() {
     }
   }
   for (const auto& [name, teil] : teile) {
-    const QPoint mitte = leiste->teil_rechteck(teil).center();
+    const QPoint mitte = teil_rechteck(leiste, teil).center();
     if (eingabe == name) {
       klicken(leiste, mitte);
     } else if (eingabe == QString("Middle") + name) {
@@ -285,22 +286,24 @@ void Eingabe::leiste() {
     QApplication::sendEvent(leiste, &rad);
   }
 
-  QCOMPARE(leiste->Position(), nachher);
+  QCOMPARE(f->ScrollBar1->Position(), nachher);
+  QCOMPARE(leiste->value(), nachher);
   QCOMPARE(maske_werte[3], nachher);
   const int erwartet = nachher == vorher ? 0 : 1;
-  QCOMPARE(aenderungen.size(), erwartet);
+  QCOMPARE(aenderungen, erwartet);
   QCOMPARE(zaehler.feld.aufrufe, erwartet);
 }
 
 void Eingabe::ziehen_von_0_bis_255_laedt_bei_jeder_position() {
-  TScrollBar* leiste = f->ScrollBar1;
+  QScrollBar* leiste = f->leiste();
   QList<int> positionen;
-  connect(leiste, &TScrollBar::OnChange, this, [&] { positionen << leiste->Position(); });
+  vorher_mitschreiben(f->ScrollBar1->OnChange,
+                      [&](TObject*) { positionen << f->ScrollBar1->Position(); });
   std::optional<laeufe_zaehlen> zaehler(std::in_place);
 
-  QPoint wo = leiste->teil_rechteck(QStyle::SC_ScrollBarSlider).center();
+  QPoint wo = teil_rechteck(leiste, QStyle::SC_ScrollBarSlider).center();
   QTest::mousePress(leiste, Qt::LeftButton, {}, wo);
-  const int ende = leiste->teil_rechteck(QStyle::SC_ScrollBarAddLine).left() + 20;
+  const int ende = teil_rechteck(leiste, QStyle::SC_ScrollBarAddLine).left() + 20;
   for (; wo.x() <= ende; wo.rx()++) {
     QMouseEvent bewegung(QEvent::MouseMove, wo, leiste->mapToGlobal(wo), Qt::NoButton,
                          Qt::LeftButton, {});
@@ -323,22 +326,22 @@ void Eingabe::ziehen_von_0_bis_255_laedt_bei_jeder_position() {
 // and back; moving to another address starts at its first block.
 void Eingabe::adresse_und_block_mit_der_tastatur() {
   QVERIFY(f->aktiv());
-  QTest::keyClick(f->ScrollBar1, Qt::Key_End);
+  QTest::keyClick(f->leiste(), Qt::Key_End);
   for (int i = 0; i < 63; ++i) {
-    QTest::keyClick(f->ScrollBar1, Qt::Key_Left);
+    QTest::keyClick(f->leiste(), Qt::Key_Left);
   }
   QCOMPARE(ip_werte[1], 192);
-  QTest::keyClick(f->ScrollBar1, Qt::Key_Tab);
+  QTest::keyClick(f->leiste(), Qt::Key_Tab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), f->bloecke->Knopf(0));
+  QCOMPARE(QApplication::focusWidget(), knopf(f->bloecke, 0));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   QCOMPARE(f->bloecke->ItemIndex(), 2);
-  QCOMPARE(QApplication::focusWidget(), f->bloecke->Knopf(2));
+  QCOMPARE(QApplication::focusWidget(), knopf(f->bloecke, 2));
   QCOMPARE(f->ScrollBar1->Position(), 0);
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  QCOMPARE(QApplication::focusWidget(), f->adressen->Knopf(0));
+  QCOMPARE(QApplication::focusWidget(), knopf(f->adressen, 0));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   QCOMPARE(f->adressen->ItemIndex(), 1);
   QCOMPARE(f->bloecke->ItemIndex(), 0);
@@ -356,22 +359,22 @@ void Eingabe::adresse_und_block_mit_der_tastatur() {
 void Eingabe::reset_mit_der_leertaste() {
   QVERIFY(f->aktiv());
   zustand_herstellen(0, 1, {1, 2, 3, 4}, {5, 6, 7, 8});
-  f->Button1->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(f->Button1, Qt::Key_Space);
+  qt(f->Button1)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(qt(f->Button1), Qt::Key_Space);
   QCOMPARE(werte_von(ip_werte), adresse({}));
   QCOMPARE(werte_von(maske_werte), adresse({}));
   QCOMPARE(f->ScrollBar1->Position(), 0);
   anzeige_pruefen({}, {});
   // Return does not press a button: there is no default button.
   zustand_herstellen(0, 1, {1, 2, 3, 4}, {});
-  QTest::keyClick(f->Button1, Qt::Key_Return);
+  QTest::keyClick(qt(f->Button1), Qt::Key_Return);
   QCOMPARE(ip_werte[2], 2);
 }
 
 void Eingabe::schliessen_schliesst_das_fenster() {
   QVERIFY(f->aktiv());
-  klicken(f->Button2, f->Button2->rect().center());
-  QVERIFY(!f->form->isVisible());
+  klicken(qt(f->Button2), qt(f->Button2)->rect().center());
+  QVERIFY(!f->widget()->isVisible());
 }
 
 QTEST_MAIN(Eingabe)

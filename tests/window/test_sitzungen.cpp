@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "fenster.h"
-#include "toolkit/application.h"
+#include "toolkit/qt/darstellung.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class Sitzungen : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { TApplication::darstellung_einrichten(); }
+  void initTestCase() { darstellung_einrichten(); }
   void zufaellige_sitzung_folgt_dem_modell();
 
  private:
@@ -95,7 +95,7 @@ QString Sitzungen::handeln() {
     case 8:
       return waehlen_mit_maus();
     default:
-      klicken(f->Button1, f->Button1->rect().center());
+      klicken(qt(f->Button1), qt(f->Button1)->rect().center());
       m.fokus = modell::reset;
       m.zuruecksetzen();
       return "click Reset";
@@ -158,14 +158,14 @@ QString Sitzungen::leiste_klicken() {
                {QStyle::SC_ScrollBarSubPage, -1},
                {QStyle::SC_ScrollBarAddPage, 1}};
   const auto& wahl = teile[zufall.bounded(4)];
-  const QRect rechteck = f->ScrollBar1->teil_rechteck(wahl.teil);
+  const QRect rechteck = teil_rechteck(f->leiste(), wahl.teil);
   if (rechteck.width() < 3) {
     return "no trough on that side";
   }
   const int knopf = zufall.bounded(6);  // mostly left, sometimes middle or right
   const Qt::MouseButton taste =
       knopf == 0 ? Qt::MiddleButton : (knopf == 1 ? Qt::RightButton : Qt::LeftButton);
-  QTest::mouseClick(f->ScrollBar1, taste, {}, rechteck.center());
+  QTest::mouseClick(f->leiste(), taste, {}, rechteck.center());
   m.fokus = modell::leiste;
   if (taste == Qt::LeftButton) {
     m.leiste_auf(m.position + wahl.schritt);
@@ -175,10 +175,10 @@ QString Sitzungen::leiste_klicken() {
 
 // Drags the thumb to a random value, in a few moves, and lets go.
 QString Sitzungen::ziehen() {
-  TScrollBar* leiste = f->ScrollBar1;
+  QScrollBar* leiste = f->leiste();
   const int ziel = zufall.bounded(256);
-  const QRect rinne = leiste->teil_rechteck(QStyle::SC_ScrollBarGroove);
-  const QRect daumen = leiste->teil_rechteck(QStyle::SC_ScrollBarSlider);
+  const QRect rinne = teil_rechteck(leiste, QStyle::SC_ScrollBarGroove);
+  const QRect daumen = teil_rechteck(leiste, QStyle::SC_ScrollBarSlider);
   const int spanne = rinne.width() - daumen.width();
   const auto pixel = [&](int wert) {
     return QStyle::sliderPositionFromValue(0, 255, wert, spanne);
@@ -216,15 +216,15 @@ QString Sitzungen::waehlen_mit_maus() {
 QWidget* Sitzungen::fokus_soll() const {
   switch (m.fokus) {
     case modell::leiste:
-      return f->ScrollBar1;
+      return f->leiste();
     case modell::adressen:
-      return f->adressen->Knopf(m.adresse);
+      return knopf(f->adressen, m.adresse);
     case modell::bloecke:
-      return f->bloecke->Knopf(m.block);
+      return knopf(f->bloecke, m.block);
     case modell::reset:
-      return f->Button1;
+      return qt(f->Button1);
     case modell::schliessen:
-      return f->Button2;
+      return qt(f->Button2);
   }
   return nullptr;
 }
@@ -269,7 +269,7 @@ void Sitzungen::zufaellige_sitzung_folgt_dem_modell() {
   zufall.seed(seed);
   f.emplace();
   QVERIFY(f->aktiv());
-  QCOMPARE(QApplication::focusWidget(), f->ScrollBar1);
+  QCOMPARE(QApplication::focusWidget(), f->leiste());
 
   std::deque<QString> zuletzt;
   for (int i = 1; i <= aktionen; ++i) {

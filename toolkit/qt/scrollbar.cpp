@@ -20,7 +20,8 @@ class qt_leiste final : public QScrollBar {
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QScrollBar::valueChanged, this, [leiste](int wert) { leiste->SetPosition(wert); });
+    connect(this, &QScrollBar::valueChanged, this,
+            [leiste](int wert) { leiste->SetPosition(wert); });
   }
 
  protected:
