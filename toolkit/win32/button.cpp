@@ -15,11 +15,20 @@ struct knopf_fenster final : TWinControl::Fenster {
     }
     return Fenster::meldung(msg, wparam, lparam);
   }
+
+  // The dialog manager makes the button that gets the focus the default one (BM_SETSTYLE with
+  // BS_DEFPUSHBUTTON), so that Enter would click it; it stays a plain push button.
+  LRESULT nachricht(UINT msg, WPARAM wparam, LPARAM lparam) override {
+    if (msg == BM_SETSTYLE) {
+      wparam = (wparam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_PUSHBUTTON;
+    }
+    return Fenster::nachricht(msg, wparam, lparam);
+  }
 };
 
 }  // namespace
 
-// Never BS_DEFPUSHBUTTON: Enter clicks no button.
+// Never BS_DEFPUSHBUTTON: Enter clicks no button, Space the one with the focus.
 TButton::TButton(TWinControl* parent) : TWinControl(parent) {
   fenster_einsetzen(std::make_unique<knopf_fenster>(
       *this, kind_fenster(parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP)));

@@ -1,14 +1,16 @@
 #include "toolkit/radiogroup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "fenster.h"
 
 namespace {
 
-// The group's box and its items, BS_AUTORADIOBUTTON children in one column. The first item
-// starts the dialog manager's group, so the arrow keys move the focus from item to item,
-// wrapping round; an auto radio button that gets the focus so reports a click.
+// The group's box and its items, BS_AUTORADIOBUTTON children in one column, the first with
+// WS_GROUP. The items take the arrow keys themselves and move the choice as the dialog manager
+// would, wrapping round: the dialog manager's own group search (GetNextDlgGroupItem) does not
+// reach into a group inside a box inside the form on Wine.
 struct gruppen_fenster final : behaelter_fenster {
   using behaelter_fenster::behaelter_fenster;
 
@@ -50,6 +52,16 @@ struct gruppen_fenster final : behaelter_fenster {
     }
   }
 
+  // An arrow key on an item: the next or previous item is chosen and takes the focus.
+  void pfeil(WPARAM taste) {
+    const int anzahl = static_cast<int>(knoepfe.size());
+    const int schritt = taste == VK_UP || taste == VK_LEFT ? -1 : 1;
+    auto& gruppe = static_cast<TRadioGroup&>(control);
+    const int neu = (std::max(gruppe.ItemIndex(), 0) + schritt + anzahl) % anzahl;
+    gruppe.SetItemIndex(neu);
+    SetFocus(knoepfe[static_cast<std::size_t>(neu)]);
+  }
+
  private:
   bool geklickt(HWND knopf) {
     for (std::size_t i = 0; i < knoepfe.size(); ++i) {
@@ -61,6 +73,32 @@ struct gruppen_fenster final : behaelter_fenster {
     return false;
   }
 };
+
+bool ist_pfeil(WPARAM taste) {
+  return taste == VK_UP || taste == VK_DOWN || taste == VK_LEFT || taste == VK_RIGHT;
+}
+
+constexpr UINT_PTR knopf_unterklasse = 1;
+
+LRESULT CALLBACK knopf_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
+                            DWORD_PTR daten) {
+  switch (msg) {
+    case WM_GETDLGCODE:
+      return DefSubclassProc(hwnd, msg, wparam, lparam) | DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+      if (ist_pfeil(wparam)) {
+        reinterpret_cast<gruppen_fenster*>(daten)->pfeil(wparam);
+        return 0;
+      }
+      break;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, knopf_proc, knopf_unterklasse);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(hwnd, msg, wparam, lparam);
+}
 
 }  // namespace
 
@@ -88,6 +126,7 @@ void TRadioGroup::knoepfe_bauen() {
         kind_fenster(this, L"BUTTON", BS_AUTORADIOBUTTON | (gruppe.knoepfe.empty() ? WS_GROUP : 0));
     SetWindowTextW(knopf, breit(item).c_str());
     SendMessageW(knopf, WM_SETFONT, schrift, FALSE);
+    SetWindowSubclass(knopf, knopf_proc, knopf_unterklasse, reinterpret_cast<DWORD_PTR>(&gruppe));
     gruppe.knoepfe.push_back(knopf);
   }
   knopf_waehlen(item_index_);
