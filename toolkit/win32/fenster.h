@@ -52,6 +52,7 @@ struct behaelter_fenster : TWinControl::Fenster {
  private:
   void malen();
   void zeichnen(HDC dc, const RECT& flaeche);
+  bool rahmen_betroffen(const RECT& flaeche) const;
 };
 
 inline HWND hwnd_von(const TWinControl* control) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "fenster.h"
 
 namespace {
@@ -62,32 +64,80 @@ LRESULT behaelter_fenster::nachricht(UINT msg, WPARAM wparam, LPARAM lparam) {
   }
 }
 
+// The bitmap every window paints into before its picture goes to the screen: one for all, as
+// they paint one after the other, grown to the largest area asked for.
+class puffer {
+ public:
+  puffer() = default;
+  puffer(const puffer&) = delete;
+  puffer& operator=(const puffer&) = delete;
+  ~puffer() { freigeben(); }
+
+  HDC fuer(HDC bildschirm, int breite, int hoehe) {
+    if (!dc_ || breite > breite_ || hoehe > hoehe_) {
+      freigeben();
+      breite_ = std::max(breite, breite_);
+      hoehe_ = std::max(hoehe, hoehe_);
+      dc_ = CreateCompatibleDC(bildschirm);
+      bild_ = CreateCompatibleBitmap(bildschirm, breite_, hoehe_);
+      vorher_ = SelectObject(dc_, bild_);
+    }
+    return dc_;
+  }
+
+ private:
+  void freigeben() {
+    if (dc_) {
+      SelectObject(dc_, vorher_);
+      DeleteObject(bild_);
+      DeleteDC(dc_);
+    }
+  }
+
+  HDC dc_ = nullptr;
+  HBITMAP bild_ = nullptr;
+  HGDIOBJ vorher_ = nullptr;
+  int breite_ = 0;
+  int hoehe_ = 0;
+};
+
 // Background, then what the window's class draws of itself (a BUTTON group box its frame and
 // caption: controls handle WM_PRINTCLIENT), then the graphic controls in `flaeche`.
 void behaelter_fenster::zeichnen(HDC dc, const RECT& flaeche) {
   FillRect(dc, &flaeche, GetSysColorBrush(COLOR_BTNFACE));
-  standard(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  if (rahmen_betroffen(flaeche)) {
+    standard(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  }
   gdi_canvas canvas(dc);
   control.PaintControls(canvas, {flaeche.left, flaeche.top, flaeche.right - flaeche.left,
                                  flaeche.bottom - flaeche.top});
 }
 
+// A group box draws its frame and caption within a line of its font at the top and a few
+// pixels at the other edges. A repaint inside them, as the markers' and digits' on a drag,
+// leaves them out: on Wine the class takes over a millisecond for it.
+bool behaelter_fenster::rahmen_betroffen(const RECT& flaeche) const {
+  constexpr int rand = 3;
+  RECT innen;
+  GetClientRect(hwnd, &innen);
+  InflateRect(&innen, -rand, -rand);
+  innen.top = zeilen_hoehe(control.Font());
+  return flaeche.left < innen.left || flaeche.top < innen.top || flaeche.right > innen.right ||
+         flaeche.bottom > innen.bottom;
+}
+
 void behaelter_fenster::malen() {
+  static puffer bild;
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   const RECT& r = ps.rcPaint;
   const int breite = r.right - r.left;
   const int hoehe = r.bottom - r.top;
   if (breite > 0 && hoehe > 0) {
-    HDC puffer = CreateCompatibleDC(dc);
-    HBITMAP bild = CreateCompatibleBitmap(dc, breite, hoehe);
-    HGDIOBJ vorher = SelectObject(puffer, bild);
+    HDC puffer = bild.fuer(dc, breite, hoehe);
     SetViewportOrgEx(puffer, -r.left, -r.top, nullptr);
     zeichnen(puffer, r);
     BitBlt(dc, r.left, r.top, breite, hoehe, puffer, r.left, r.top, SRCCOPY);
-    SelectObject(puffer, vorher);
-    DeleteObject(bild);
-    DeleteDC(puffer);
   }
   EndPaint(hwnd, &ps);
 }

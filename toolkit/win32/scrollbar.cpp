@@ -1,5 +1,7 @@
 #include "toolkit/scrollbar.h"
 
+#include <utility>
+
 #include "fenster.h"
 
 namespace {
@@ -10,6 +12,10 @@ namespace {
 // Page Up a step left, Right, Down and Page Down a step right, Home and End the ends.
 struct leisten_fenster final : TWinControl::Fenster {
   using Fenster::Fenster;
+
+  // While the user drags the thumb the bar draws it itself; a redraw of the whole bar on each
+  // step would add nothing but time (on Wine two milliseconds).
+  bool zieht = false;
 
   LRESULT meldung(UINT msg, WPARAM wparam, LPARAM lparam) override {
     if (msg == WM_HSCROLL) {
@@ -60,6 +66,9 @@ struct leisten_fenster final : TWinControl::Fenster {
         l.SetPosition(l.Position() + 1);
         break;
       case SB_THUMBTRACK:
+        zieht = true;
+        l.SetPosition(griff_position());
+        break;
       case SB_THUMBPOSITION:
         l.SetPosition(griff_position());
         break;
@@ -69,7 +78,12 @@ struct leisten_fenster final : TWinControl::Fenster {
       case SB_RIGHT:
         l.SetPosition(l.Max());
         break;
-      default:  // SB_ENDSCROLL
+      case SB_ENDSCROLL:
+        if (std::exchange(zieht, false)) {
+          InvalidateRect(hwnd, nullptr, FALSE);
+        }
+        break;
+      default:
         break;
     }
   }
@@ -117,7 +131,7 @@ void TScrollBar::bereich_zeigen() {
   info.nMax = max_;
   info.nPage = 0;
   info.nPos = position_;
-  SetScrollInfo(fenster().hwnd, SB_CTL, &info, TRUE);
+  SetScrollInfo(fenster().hwnd, SB_CTL, &info, !static_cast<leisten_fenster&>(fenster()).zieht);
 }
 
 void TScrollBar::ZugangGeaendert(zugang art) {

@@ -171,7 +171,12 @@ void* TWinControl::Handle() const {
   return fenster_->hwnd;
 }
 
+// A window not on the screen has nothing to repaint: it is painted whole when shown. So the
+// form's hundreds of controls, made before it is shown, cost no call to the window server.
 void TWinControl::InvalidateRect(const TRect& flaeche) const {
+  if (!IsWindowVisible(fenster_->hwnd)) {
+    return;
+  }
   const RECT r{flaeche.Left, flaeche.Top, flaeche.Right(), flaeche.Bottom()};
   ::InvalidateRect(fenster_->hwnd, &r, FALSE);
 }
@@ -181,7 +186,8 @@ void TWinControl::BoundsChanged(const TRect& /*vorher*/) {
 }
 
 void TWinControl::FontChanged() {
-  SendMessageW(fenster_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_schrift(Font())), TRUE);
+  SendMessageW(fenster_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_schrift(Font())),
+               IsWindowVisible(fenster_->hwnd));
 }
 
 // A window has no name of its own on Win32; the control keeps it for FindControl.
