@@ -1,0 +1,88 @@
+// Tells a test what Windows knows of the program's window, as one JSON object per line: first
+// the form (client size and where its client area lies on the screen), then every window in
+// it with its parent, class, text, place, style, check state and whether it has the focus.
+// The program's graphic controls have no window; the test finds them in screenshots.
+// Usage: auskunft.exe TITLE; exit code 1 when no such window is open.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string json_text(const wchar_t* text) {
+  std::string ergebnis = "\"";
+  for (const wchar_t* z = text; *z; ++z) {
+    if (*z == L'"' || *z == L'\\') {
+      ergebnis += '\\';
+      ergebnis += static_cast<char>(*z);
+    } else if (*z >= 0x20 && *z < 0x7F) {
+      ergebnis += static_cast<char>(*z);
+    } else {
+      char kodiert[8];
+      std::snprintf(kodiert, sizeof kodiert, "\\u%04x", static_cast<unsigned>(*z));
+      ergebnis += kodiert;
+    }
+  }
+  return ergebnis + "\"";
+}
+
+struct umfrage {
+  HWND form;
+  HWND fokus;
+};
+
+// A window's rectangle in its parent's client area, and on the screen.
+void fenster_zeigen(HWND hwnd, const umfrage& u) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  const POINT bildschirm{r.left, r.top};
+  MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+  wchar_t klasse[64] = L"";
+  GetClassNameW(hwnd, klasse, 64);
+  wchar_t text[256] = L"";
+  SendMessageW(hwnd, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+  const bool knopf = lstrcmpiW(klasse, L"Button") == 0;
+  std::printf(
+      "{\"hwnd\": %llu, \"eltern\": %llu, \"klasse\": %s, \"text\": %s, \"x\": %ld, \"y\": %ld, "
+      "\"b\": %ld, \"h\": %ld, \"sx\": %ld, \"sy\": %ld, \"stil\": %lu, \"haken\": %d, "
+      "\"fokus\": %s}\n",
+      static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)),
+      static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(GetParent(hwnd))),
+      json_text(klasse).c_str(), json_text(text).c_str(), r.left, r.top, r.right - r.left,
+      r.bottom - r.top, bildschirm.x, bildschirm.y,
+      static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)),
+      knopf ? static_cast<int>(SendMessageW(hwnd, BM_GETCHECK, 0, 0)) : -1,
+      hwnd == u.fokus ? "true" : "false");
+}
+
+BOOL CALLBACK kind_zeigen(HWND hwnd, LPARAM daten) {
+  fenster_zeigen(hwnd, *reinterpret_cast<const umfrage*>(daten));
+  return TRUE;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) {
+    return 2;
+  }
+  HWND form = FindWindowW(nullptr, argv[1]);
+  if (!form) {
+    return 1;
+  }
+  GUITHREADINFO faden{};
+  faden.cbSize = sizeof faden;
+  GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &faden);
+  RECT client;
+  GetClientRect(form, &client);
+  POINT ursprung{0, 0};
+  ClientToScreen(form, &ursprung);
+  std::printf("{\"form\": %llu, \"b\": %ld, \"h\": %ld, \"sx\": %ld, \"sy\": %ld, \"aktiv\": %s}\n",
+              static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(form)), client.right,
+              client.bottom, ursprung.x, ursprung.y, faden.hwndActive == form ? "true" : "false");
+  umfrage u{form, faden.hwndFocus};
+  EnumChildWindows(form, kind_zeigen, reinterpret_cast<LPARAM>(&u));
+  return 0;
+}

@@ -1,0 +1,440 @@
+#!/usr/bin/python3
+"""The Windows program under Wine, in an X server of its own (mit-wine-fenster.sh), driven by
+real input events (xdotool) and checked on screenshots of its window (xwd) and on what Windows
+knows of its windows (auskunft.exe).
+
+Usage: test_fenster.py CASE PROGRAM.exe AUSKUNFT.exe [SCREENSHOT.png]
+CASE is one of the functions in FAELLE below."""
+
+import json
+import subprocess
+import sys
+import time
+
+from Xlib import X, display, protocol
+
+import xwd_bild
+
+GEDULD = 30  # seconds the program may take to show what it was told, on a loaded machine
+
+# Where window/unit1.cpp puts the display elements of a panel, relative to its box.
+ZIFFERN_OBEN, ZIFFERN_HOEHE = 16, 32
+LAMPEN_OBEN, LAMPE = 56, 15
+ERSTE_SPALTE, SPALTEN_ABSTAND, BLOCK_LUECKE = 8, 20, 25
+# The value fields: decimal blocks 1..4 at y 79, hexadecimal ones at y 101.
+FELD_LINKS = (120, 305, 490, 675)
+FELD_OBEN_DEZIMAL, FELD_OBEN_HEX = 79, 101
+
+WS_TABSTOP, WS_GROUP, WS_DISABLED = 0x00010000, 0x00020000, 0x08000000
+BS_TYP = 0xF
+BS_PUSHBUTTON, BS_AUTORADIOBUTTON, BS_GROUPBOX = 0x0, 0x9, 0x7
+ROT, WEISS = (255, 0, 0), (255, 255, 255)
+
+PANELS = ("IP-Adresse", "Subnetzmaske", "Ergebnis der logischen UND's")
+
+
+def pruefen(bedingung, text):
+    if not bedingung:
+        raise AssertionError(text)
+
+
+def warten_bis(bedingung, was, geduld=GEDULD):
+    ende = time.monotonic() + geduld
+    while True:
+        ergebnis = bedingung()
+        if ergebnis is True:
+            return
+        if time.monotonic() > ende:
+            raise AssertionError(f"{was}: {ergebnis}")
+        time.sleep(0.1)
+
+
+def spalte(p):
+    """Left edge of bit column p (1..32) in its panel."""
+    return ERSTE_SPALTE + (p - 1) * SPALTEN_ABSTAND + (p - 1) // 8 * BLOCK_LUECKE
+
+
+def bits(werte):
+    return [(werte[(p - 1) // 8] >> (7 - (p - 1) % 8)) & 1 for p in range(1, 33)]
+
+
+def xdotool(*argumente):
+    return subprocess.run(["xdotool", *map(str, argumente)], check=True, capture_output=True,
+                          text=True, timeout=120).stdout.strip()
+
+
+def sichtbare_fenster():
+    """The X windows on the screen: a menu that opens is one more."""
+    verbindung = display.Display()
+    try:
+        wurzel = verbindung.screen().root
+        return {f.id for f in wurzel.query_tree().children
+                if f.get_attributes().map_state == X.IsViewable}
+    finally:
+        verbindung.close()
+
+
+class Sitzung:
+    """One run of the program, from its window's appearance to its end."""
+
+    def __init__(self, programm, auskunft):
+        self.auskunft = auskunft
+        self.prozess = subprocess.Popen(["wine", programm], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.xfenster = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Form1$")
+                            .split()[0])
+        xdotool("windowfocus", "--sync", self.xfenster)
+        warten_bis(lambda: self.stand()[0]["aktiv"] or "not active", "window active")
+        self.stand()
+        self.null = None  # the pattern of a digit 0, as the window opens
+
+    # What Windows knows: the form, then its windows.
+    def stand(self):
+        ausgabe = subprocess.run(["wine", self.auskunft, "Form1"], check=True,
+                                 capture_output=True, text=True, timeout=60).stdout
+        zeilen = [json.loads(z) for z in ausgabe.splitlines() if z.strip()]
+        self.form, self.fenster = zeilen[0], zeilen[1:]
+        return zeilen
+
+    def eines(self, text, eltern_text=None, klasse="Button"):
+        treffer = [f for f in self.fenster if f["text"] == text and f["klasse"] == klasse and
+                   (eltern_text is None or self.eltern(f)["text"] == eltern_text)]
+        pruefen(len(treffer) == 1, f"one window {klasse} {text!r} in {eltern_text!r}: {treffer}")
+        return treffer[0]
+
+    def eltern(self, f):
+        return next((e for e in self.fenster if e["hwnd"] == f["eltern"]), {"text": None})
+
+    def panel(self, name):
+        return self.eines(name, "Ausgabeseite")
+
+    def leiste(self):
+        return next(f for f in self.fenster if f["klasse"] == "ScrollBar")
+
+    def item(self, gruppe, text):
+        return self.eines(text, gruppe)
+
+    def gewaehlt(self, gruppe):
+        """The checked items of a radio group, as they are now."""
+        self.stand()
+        box = self.eines(gruppe, "Eingabeseite")
+        return [f["text"] for f in self.fenster if f["eltern"] == box["hwnd"] and f["haken"] == 1]
+
+    def fokus(self):
+        self.stand()
+        return next((f for f in self.fenster if f["fokus"]), None)
+
+    def felder(self, panel):
+        box = self.panel(panel)
+        texte = {(f["x"], f["y"]): f["text"] for f in self.fenster if f["eltern"] == box["hwnd"]}
+        return ([texte[(x, FELD_OBEN_DEZIMAL)] for x in FELD_LINKS] +
+                [texte[(x, FELD_OBEN_HEX)] for x in FELD_LINKS])
+
+    # Input, in the form's client coordinates.
+    def bildschirm(self, x, y):
+        return self.form["sx"] + x, self.form["sy"] + y
+
+    def client(self, f, dx, dy):
+        """A point dx, dy from a window's top-left, in the form's client coordinates."""
+        return f["sx"] - self.form["sx"] + dx, f["sy"] - self.form["sy"] + dy
+
+    def mitte(self, f):
+        return self.client(f, f["b"] // 2, f["h"] // 2)
+
+    def zeigen(self, punkt):
+        xdotool("mousemove", "--sync", *self.bildschirm(*punkt))
+
+    def klicken(self, punkt, knopf=1, mal=1):
+        self.zeigen(punkt)
+        xdotool("click", "--repeat", mal, "--delay", 30, knopf)
+
+    def ziehen(self, von, nach):
+        self.zeigen(von)
+        xdotool("mousedown", 1)
+        schritte = 8
+        for i in range(1, schritte + 1):
+            self.zeigen((von[0] + (nach[0] - von[0]) * i // schritte, nach[1]))
+        xdotool("mouseup", 1)
+
+    def tasten(self, *tasten):
+        xdotool("key", "--delay", 10, *tasten)
+
+    def fokus_wechseln(self, *tasten):
+        """Keys that each move the focus, one after the other as a user types them: Wine sends
+        a key to the window that has the focus when X delivers it, so a key typed before the
+        last one moved the focus would go to the old window."""
+        for taste in tasten:
+            vorher = self.fokus()
+            self.tasten(taste)
+            warten_bis(lambda: self.fokus()["hwnd"] != vorher["hwnd"] or
+                       f"focus stays on {vorher}",
+                       f"{taste} moves the focus")
+
+    def schliessen_lassen(self):
+        """The window's close command, as a window manager sends it."""
+        verbindung = display.Display()
+        fenster = verbindung.create_resource_object("window", self.xfenster)
+        protokolle = verbindung.intern_atom("WM_PROTOCOLS")
+        loeschen = verbindung.intern_atom("WM_DELETE_WINDOW")
+        fenster.send_event(protocol.event.ClientMessage(window=fenster, client_type=protokolle,
+                                                        data=(32, [loeschen, X.CurrentTime, 0, 0,
+                                                                   0])))
+        verbindung.sync()
+        verbindung.close()
+
+    def beendet_mit_0(self):
+        code = self.prozess.wait(timeout=GEDULD)
+        pruefen(code == 0, f"exit code {code}")
+
+    # The screen.
+    def bild(self):
+        return xwd_bild.lesen(subprocess.run(["xwd", "-silent", "-id", str(self.xfenster)],
+                                             check=True, capture_output=True).stdout)
+
+    def lampen(self, panel, bild):
+        box = self.panel(panel)
+        return [bild.getpixel(self.client(box, spalte(p) + LAMPE // 2, LAMPEN_OBEN + LAMPE // 2))
+                for p in range(1, 33)]
+
+    def ziffern(self, panel, bild):
+        """Each digit as the pattern of its dark pixels."""
+        box = self.panel(panel)
+        muster = []
+        for p in range(1, 33):
+            links, oben = self.client(box, spalte(p), ZIFFERN_OBEN)
+            muster.append(tuple(sum(bild.getpixel((x, y))) < 150
+                                for x in range(links, links + SPALTEN_ABSTAND - 2)
+                                for y in range(oben, oben + ZIFFERN_HOEHE)))
+        return muster
+
+    def anzeige_abweichung(self, erwartet):
+        """What of the three panels differs from `erwartet` (panel: four octets); True if none."""
+        bild = self.bild()
+        self.stand()
+        for panel, werte in erwartet.items():
+            soll = bits(werte)
+            lampen = self.lampen(panel, bild)
+            for p in range(32):
+                if lampen[p] != (ROT if soll[p] else WEISS):
+                    return (f"{panel} marker {p + 1} is {lampen[p]} for {werte}; fields "
+                            f"{self.felder(panel)}")
+            # A "0" looks as every digit looked at the start; a "1" differs and is not blank.
+            for p, muster in enumerate(self.ziffern(panel, bild)):
+                eins = muster != self.null and any(muster)
+                if eins != bool(soll[p]) or (not eins and muster != self.null):
+                    return f"{panel} digit {p + 1} is no {soll[p]} for {werte}"
+            felder = self.felder(panel)
+            soll_felder = [str(w) for w in werte] + [format(w, "X") for w in werte]
+            if felder != soll_felder:
+                return f"{panel} fields {felder}, expected {soll_felder}"
+        return True
+
+    def zeigt(self, ip, maske):
+        und = [a & b for a, b in zip(ip, maske)]
+        warten_bis(lambda: self.anzeige_abweichung(dict(zip(PANELS, (ip, maske, und)))),
+                   f"display of {ip} / {maske}")
+
+    def ip_feld(self, wert):
+        warten_bis(lambda: (self.stand() and self.felder(PANELS[0])[0] == str(wert)) or
+                   self.felder(PANELS[0])[0], f"IP block 1 = {wert}")
+
+
+def start(s, foto):
+    """The window as it opens: title, size, all zero, focus on the bar, the controls' kinds."""
+    pruefen(xdotool("getwindowname", s.xfenster) == "Form1", "title")
+    # Wine's X11 driver gives the X window the client area; the frame is the window manager's.
+    geometrie = xdotool("getwindowgeometry", s.xfenster)
+    pruefen("Geometry: 769x587" in geometrie, geometrie)
+    pruefen((s.form["b"], s.form["h"]) == (769, 587), f"client area {s.form}")
+    bild = s.bild()
+    for panel in PANELS:
+        pruefen(s.lampen(panel, bild) == [WEISS] * 32, f"{panel} markers white")
+        pruefen(s.felder(panel) == ["0"] * 8, f"{panel} fields 0")
+        pruefen(s.ziffern(panel, bild) == [s.null] * 32 and any(s.null), f"{panel} digits 0")
+    if foto:
+        bild.save(foto)
+    pruefen(s.fokus()["klasse"] == "ScrollBar", f"focus at start on {s.fokus()}")
+    pruefen(s.leiste()["stil"] & WS_TABSTOP, "the bar is a tab stop")
+    for knopf in ("Reset", "schlie\u00dfen"):
+        pruefen(s.eines(knopf)["stil"] & BS_TYP == BS_PUSHBUTTON, f"{knopf} a plain button")
+    for gruppe, items in (("IP-Adresse", (" IP-Adresse", "Subnetzmaske")),
+                          ("Bl\u00f6cke", ("1. Block", "2. Block", "3. Block", "4. Block"))):
+        stile = [s.item(gruppe, i)["stil"] for i in items]
+        pruefen(all(st & BS_TYP == BS_AUTORADIOBUTTON for st in stile), f"{gruppe} radio items")
+        pruefen([bool(st & WS_GROUP) for st in stile] == [True] + [False] * (len(items) - 1),
+                f"{gruppe}: the first item starts the group")
+        pruefen([bool(st & WS_TABSTOP) for st in stile] == [True] + [False] * (len(items) - 1),
+                f"{gruppe}: the chosen item alone is a tab stop")
+        pruefen(s.gewaehlt(gruppe) == [items[0]], f"{gruppe} chooses its first item")
+    felder = [f for f in s.fenster if f["klasse"] == "Edit"]
+    pruefen(len(felder) == 24 and all(f["stil"] & WS_DISABLED for f in felder),
+            "24 disabled fields")
+    s.schliessen_lassen()
+    s.beendet_mit_0()
+
+
+def tastatur(s, foto):
+    """Tab order, every key of the bar, the radio groups by arrow keys, the address and the mask
+    typed, Reset by Space, Enter clicks nothing, and "schließen" by Space."""
+    def fokus_text():
+        f = s.fokus()
+        return "ScrollBar1" if f["klasse"] == "ScrollBar" else f["text"]
+
+    reihe = [" IP-Adresse", "1. Block", "Reset", "schlie\u00dfen", "ScrollBar1"]
+    for taste, ziele in (("Tab", reihe), ("shift+Tab", reihe[-2::-1] + reihe[-1:])):
+        for ziel in ziele:
+            s.tasten(taste)
+            warten_bis(lambda: fokus_text() == ziel or fokus_text(), f"{taste} to {ziel}")
+
+    # Each key on the bar, from where the one before left it; the ends hold.
+    for taste, wert in (("End", 255), ("Right", 255), ("Next", 255), ("Left", 254), ("Up", 253),
+                        ("Prior", 252), ("Down", 253), ("Right", 254), ("Next", 255),
+                        ("Home", 0), ("Left", 0), ("Up", 0), ("Prior", 0), ("Next", 1),
+                        ("Down", 2)):
+        s.tasten(taste)
+        s.ip_feld(wert)
+
+    # Arrows move the choice and wrap round at both ends.
+    s.fokus_wechseln("Tab", "Tab")
+    for taste, block in (("Up", "4. Block"), ("Down", "1. Block"), ("Right", "2. Block"),
+                         ("Left", "1. Block")):
+        s.fokus_wechseln(taste)
+        warten_bis(lambda: s.gewaehlt("Bl\u00f6cke") == [block] or s.gewaehlt("Bl\u00f6cke"),
+                   f"{taste} chooses {block}")
+    s.fokus_wechseln("shift+Tab", "shift+Tab")
+
+    # 192.168.1.10: each block chosen by an arrow key in the blocks' group.
+    naechster_block = ("Tab", "Tab", "Down", "shift+Tab", "shift+Tab")
+    s.tasten("End", *["Left"] * 63)
+    s.fokus_wechseln(*naechster_block)
+    s.tasten("End", *["Left"] * 87)
+    s.fokus_wechseln(*naechster_block)
+    s.tasten("Home", "Right")
+    s.fokus_wechseln(*naechster_block)
+    s.tasten("Home", *["Right"] * 10)
+    s.zeigt([192, 168, 1, 10], [0, 0, 0, 0])
+    # 255.255.255.0: the mask chosen by an arrow key starts at block 1.
+    s.fokus_wechseln("Tab", "Down", "shift+Tab")
+    s.tasten("End")
+    s.fokus_wechseln(*naechster_block)
+    s.tasten("End")
+    s.fokus_wechseln(*naechster_block)
+    s.tasten("End")
+    s.zeigt([192, 168, 1, 10], [255, 255, 255, 0])
+    if foto:
+        s.bild().save(foto)
+    # Back to the address wraps round; the bar shows its first block.
+    s.fokus_wechseln("Tab", "Down")
+    warten_bis(lambda: s.gewaehlt("IP-Adresse") == [" IP-Adresse"] or s.gewaehlt("IP-Adresse"),
+               "Down on the last item chooses the first")
+    s.ip_feld(192)
+
+    # Enter clicks no button: neither Reset nor "schließen" is a default button.
+    s.fokus_wechseln("Tab", "Tab")
+    s.tasten("Return")
+    time.sleep(1)
+    s.zeigt([192, 168, 1, 10], [255, 255, 255, 0])
+    s.tasten("space")
+    s.zeigt([0, 0, 0, 0], [0, 0, 0, 0])
+    s.fokus_wechseln("Tab")
+    s.tasten("Return")
+    time.sleep(1)
+    pruefen(s.prozess.poll() is None, "Enter on a button that is no default closes nothing")
+    s.tasten("space")
+    s.beendet_mit_0()
+
+
+def maus(s, foto):
+    """The address and the mask by mouse: arrows, trough, thumb, radio items; other buttons and
+    the wheel; Reset and "schließen" clicked."""
+    leiste = s.leiste()
+    hoehe = leiste["h"]
+    links_pfeil = s.client(leiste, hoehe // 2, hoehe // 2)
+    rechts_pfeil = s.client(leiste, leiste["b"] - hoehe // 2, hoehe // 2)
+    griff_start = s.client(leiste, hoehe + hoehe // 2, hoehe // 2)
+    rechts_aussen = s.client(leiste, leiste["b"] + 20, hoehe // 2)
+    rinne_links = s.client(leiste, hoehe + 4, hoehe // 2)
+    rinne_rechts = s.client(leiste, leiste["b"] - hoehe - 4, hoehe // 2)
+
+    def block(nummer):
+        s.klicken(s.client(s.item("Bl\u00f6cke", f"{nummer}. Block"), 8,
+                           s.item("Bl\u00f6cke", f"{nummer}. Block")["h"] // 2))
+
+    # Only the left button acts: the others neither step nor open a menu.
+    vorher = sichtbare_fenster()
+    s.klicken(rechts_pfeil, knopf=3)
+    s.klicken(rechts_pfeil, knopf=2)
+    s.klicken(rinne_rechts, knopf=3)
+    time.sleep(1)
+    pruefen(sichtbare_fenster() == vorher, "no menu opened")
+    s.klicken(rechts_pfeil)
+    s.ip_feld(1)
+
+    # A wheel notch is one step: up a step left.
+    s.zeigen(s.mitte(leiste))
+    for knopf, wert in ((5, 2), (5, 3), (4, 2)):
+        xdotool("click", knopf)
+        s.ip_feld(wert)
+
+    # The thumb dragged halfway shows the values it passes before it is let go.
+    s.zeigen(griff_start)
+    xdotool("mousedown", 1)
+    s.zeigen(s.mitte(leiste))
+    warten_bis(lambda: (s.stand() and 100 < int(s.felder(PANELS[0])[0]) < 155) or
+               s.felder(PANELS[0])[0], "a middle value while dragging")
+    s.zeigen(rechts_aussen)
+    s.ip_feld(255)
+    xdotool("mouseup", 1)
+    s.ip_feld(255)
+
+    # 192.168.1.10: 63 steps on the left arrow, 87 into the trough, one on the right arrow, ten
+    # into the trough.
+    s.klicken(links_pfeil, mal=63)
+    s.ip_feld(192)
+    block(2)
+    s.ziehen(griff_start, rechts_aussen)
+    s.klicken(rinne_links, mal=87)
+    block(3)
+    s.klicken(rechts_pfeil)
+    block(4)
+    s.klicken(rinne_rechts, mal=10)
+    s.zeigt([192, 168, 1, 10], [0, 0, 0, 0])
+
+    # 255.255.255.0: the thumb dragged to the right end in blocks 1 to 3; the mask starts on
+    # block 1, and choosing the chosen item changes nothing.
+    maske = s.item("IP-Adresse", "Subnetzmaske")
+    s.klicken(s.client(maske, 8, maske["h"] // 2))
+    warten_bis(lambda: s.gewaehlt("Bl\u00f6cke") == ["1. Block"] or s.gewaehlt("Bl\u00f6cke"),
+               "the mask starts on block 1")
+    for nummer in (1, 2, 3):
+        block(nummer)
+        block(nummer)
+        s.ziehen(griff_start, rechts_aussen)
+    s.zeigt([192, 168, 1, 10], [255, 255, 255, 0])
+    if foto:
+        s.bild().save(foto)
+
+    s.klicken(s.mitte(s.eines("Reset")))
+    s.zeigt([0, 0, 0, 0], [0, 0, 0, 0])
+    s.klicken(s.mitte(s.eines("schlie\u00dfen")))
+    s.beendet_mit_0()
+
+
+FAELLE = {f.__name__: f for f in (start, tastatur, maus)}
+
+
+def main():
+    fall, programm, auskunft = sys.argv[1:4]
+    foto = sys.argv[4] if len(sys.argv) > 4 else None
+    sitzung = Sitzung(programm, auskunft)
+    try:
+        sitzung.null = sitzung.ziffern(PANELS[0], sitzung.bild())[0]
+        FAELLE[fall](sitzung, foto)
+    finally:
+        if sitzung.prozess.poll() is None:
+            sitzung.prozess.kill()
+    print(f"{fall}: passed")
+
+
+if __name__ == "__main__":
+    main()

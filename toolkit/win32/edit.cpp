@@ -1,0 +1,30 @@
+#include "toolkit/edit.h"
+
+#include "fenster.h"
+
+TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
+  fenster_einsetzen(std::make_unique<Fenster>(
+      *this, kind_fenster(parent, L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)));
+}
+
+TEdit::~TEdit() = default;
+
+void TEdit::SetText(std::string_view text) {
+  if (text == text_) {
+    return;
+  }
+  text_ = std::string(text);
+  SetWindowTextW(fenster().hwnd, breit(text_).c_str());
+}
+
+void TEdit::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  EnableWindow(fenster().hwnd, enabled);
+}
+
+// The font's line height plus the frame.
+void TEdit::FontChanged() {
+  TWinControl::FontChanged();
+  constexpr int rahmen = 8;
+  SetHeight(zeilen_hoehe(Font()) + rahmen);
+}

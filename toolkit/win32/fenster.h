@@ -1,0 +1,90 @@
+#pragma once
+
+// The Win32 backend's side of the control layer. It implements, on user32, gdi32 and comctl32:
+// - TWinControl: the window (an HWND) behind each windowed control, its place, its font
+//   (WM_SETFONT) and the painting of its graphic controls, double-buffered;
+// - TForm (a top-level window of its own class), TGroupBox (BUTTON, BS_GROUPBOX),
+//   TRadioGroup (a group box with BS_AUTORADIOBUTTON items), TScrollBar (SCROLLBAR),
+//   TButton (BUTTON, BS_PUSHBUTTON), TEdit (EDIT), TApplication (a message loop with
+//   IsDialogMessage);
+// - what the platform-free controls ask of it (plattform.h): text extents, and the
+//   WinEvents of labels, markers and the scroll bar;
+// - TCanvas over a GDI device context.
+// Every window is subclassed (SetWindowSubclass): a BUTTON group box keeps to itself what its
+// children tell it, so each container hands a child's WM_COMMAND, WM_HSCROLL and WM_CTLCOLOR*
+// back to the child's own Fenster.
+
+#include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/steuerelement.h"
+
+struct TWinControl::Fenster {
+  // Takes over `hwnd`, which must be a window just made for `control`.
+  Fenster(TWinControl& control, HWND hwnd);
+  Fenster(const Fenster&) = delete;
+  Fenster& operator=(const Fenster&) = delete;
+  virtual ~Fenster();
+
+  // A message to the window itself; the default is the window class's own answer.
+  virtual LRESULT nachricht(UINT msg, WPARAM wparam, LPARAM lparam);
+  // A notification the window sent its parent, handed back to it; the default is what the
+  // parent's DefWindowProc would answer.
+  virtual LRESULT meldung(UINT msg, WPARAM wparam, LPARAM lparam);
+
+  LRESULT standard(UINT msg, WPARAM wparam, LPARAM lparam) const;
+
+  TWinControl& control;
+  const HWND hwnd;
+};
+
+// A window that holds other controls: it paints its background, what its class draws (a group
+// box's frame and caption) and then its graphic controls, all into one bitmap, so that a drag
+// that recolours markers shows no flicker.
+struct behaelter_fenster : TWinControl::Fenster {
+  using Fenster::Fenster;
+  LRESULT nachricht(UINT msg, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void malen();
+  void zeichnen(HDC dc, const RECT& flaeche);
+  bool rahmen_betroffen(const RECT& flaeche) const;
+};
+
+inline HWND hwnd_von(const TWinControl* control) {
+  return static_cast<HWND>(control->Handle());
+}
+
+// The window just made; throws when Windows made none.
+HWND geprueft(HWND hwnd);
+
+// A child window of the class, in `parent`'s window; ids start above IDOK and IDCANCEL, which
+// the dialog manager sends for Enter and Escape.
+HWND kind_fenster(const TWinControl* parent, const wchar_t* klasse, DWORD stil, DWORD ex_stil = 0);
+
+// Text of the neutral layer (UTF-8) for Win32 (UTF-16).
+std::wstring breit(std::string_view text);
+
+// One HFONT per distinct face, size and style, alive until the program ends.
+HFONT gdi_schrift(const TFont& font);
+// A memory device context with `font` selected, for measuring text.
+HDC mess_dc(const TFont& font);
+
+class TForm;
+// A closed main form ends the message loop.
+void form_geschlossen(const TForm& form);
+
+// The height of a line of text in the font, in pixels.
+int zeilen_hoehe(const TFont& font);
+
+// A group box's caption, with the box repainted around it.
+void caption_zeigen(HWND box, const std::string& caption);
+
+// A WinEvent for a listening screen reader about the window's client object (CHILDID_SELF)
+// or one of its graphic controls: child id n + 1 is the n-th control in the window's
+// Controls(). Costs nothing when nobody listens.
+void zugang_melden(DWORD ereignis, HWND hwnd, LONG kind);

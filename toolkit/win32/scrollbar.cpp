@@ -1,0 +1,140 @@
+#include "toolkit/scrollbar.h"
+
+#include <utility>
+
+#include "fenster.h"
+
+namespace {
+
+// The standard scroll bar control. It tells its parent what the user did (WM_HSCROLL, handed
+// back here); each action becomes a write of the control's Position, which clamps and raises
+// OnChange only on a change. Its own keys already send what the bar needs: Left, Up and
+// Page Up a step left, Right, Down and Page Down a step right, Home and End the ends.
+struct leisten_fenster final : TWinControl::Fenster {
+  using Fenster::Fenster;
+
+  // While the user drags the thumb the bar draws it itself; a redraw of the whole bar on each
+  // step would add nothing but time (on Wine two milliseconds).
+  bool zieht = false;
+
+  LRESULT meldung(UINT msg, WPARAM wparam, LPARAM lparam) override {
+    if (msg == WM_HSCROLL) {
+      verschieben(LOWORD(wparam));
+      return 0;
+    }
+    return Fenster::meldung(msg, wparam, lparam);
+  }
+
+  LRESULT nachricht(UINT msg, WPARAM wparam, LPARAM lparam) override {
+    switch (msg) {
+      case WM_MOUSEWHEEL:
+        drehen(GET_WHEEL_DELTA_WPARAM(wparam));
+        return 0;
+      case WM_MOUSEHWHEEL:  // tilted right: a step right
+        drehen(-GET_WHEEL_DELTA_WPARAM(wparam));
+        return 0;
+      // Only the left button acts: no other button, and no context menu.
+      case WM_RBUTTONDOWN:
+      case WM_RBUTTONUP:
+      case WM_RBUTTONDBLCLK:
+      case WM_MBUTTONDOWN:
+      case WM_MBUTTONUP:
+      case WM_MBUTTONDBLCLK:
+      case WM_CONTEXTMENU:
+        return 0;
+      case WM_XBUTTONDOWN:
+      case WM_XBUTTONUP:
+      case WM_XBUTTONDBLCLK:
+        return TRUE;
+      default:
+        return Fenster::nachricht(msg, wparam, lparam);
+    }
+  }
+
+ private:
+  TScrollBar& leiste() const { return static_cast<TScrollBar&>(control); }
+
+  void verschieben(WORD aktion) {
+    TScrollBar& l = leiste();
+    switch (aktion) {
+      case SB_LINELEFT:
+      case SB_PAGELEFT:
+        l.SetPosition(l.Position() - 1);
+        break;
+      case SB_LINERIGHT:
+      case SB_PAGERIGHT:
+        l.SetPosition(l.Position() + 1);
+        break;
+      case SB_THUMBTRACK:
+        zieht = true;
+        l.SetPosition(griff_position());
+        break;
+      case SB_THUMBPOSITION:
+        l.SetPosition(griff_position());
+        break;
+      case SB_LEFT:
+        l.SetPosition(l.Min());
+        break;
+      case SB_RIGHT:
+        l.SetPosition(l.Max());
+        break;
+      case SB_ENDSCROLL:
+        if (std::exchange(zieht, false)) {
+          InvalidateRect(hwnd, nullptr, FALSE);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The thumb's place while dragged, in 32 bits, unlike the message's 16.
+  int griff_position() const {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_TRACKPOS;
+    GetScrollInfo(hwnd, SB_CTL, &info);
+    return info.nTrackPos;
+  }
+
+  // A notch of the wheel (WHEEL_DELTA) is one step: turned up, a step left. Smaller turns add
+  // up to a notch.
+  void drehen(int drehung) {
+    rest_ += drehung;
+    for (; rest_ >= WHEEL_DELTA; rest_ -= WHEEL_DELTA) {
+      leiste().SetPosition(leiste().Position() - 1);
+    }
+    for (; rest_ <= -WHEEL_DELTA; rest_ += WHEEL_DELTA) {
+      leiste().SetPosition(leiste().Position() + 1);
+    }
+  }
+
+  int rest_ = 0;
+};
+
+}  // namespace
+
+TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
+  fenster_einsetzen(std::make_unique<leisten_fenster>(
+      *this, kind_fenster(parent, L"SCROLLBAR", SBS_HORZ | WS_TABSTOP)));
+  bereich_zeigen();
+}
+
+TScrollBar::~TScrollBar() = default;
+
+// No page: the thumb has its least size, and a click into the trough steps by 1.
+void TScrollBar::bereich_zeigen() {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_POS | SIF_PAGE;
+  info.nMin = min_;
+  info.nMax = max_;
+  info.nPage = 0;
+  info.nPos = position_;
+  SetScrollInfo(fenster().hwnd, SB_CTL, &info, !static_cast<leisten_fenster&>(fenster()).zieht);
+}
+
+void TScrollBar::ZugangGeaendert(zugang art) {
+  zugang_melden(art == zugang::name ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE,
+                fenster().hwnd, CHILDID_SELF);
+}

@@ -1,0 +1,199 @@
+#include "toolkit/steuerelement.h"
+
+#include <map>
+#include <system_error>
+#include <tuple>
+
+#include "fenster.h"
+
+namespace {
+
+constexpr UINT_PTR unterklasse = 1;
+
+LRESULT CALLBACK fenster_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
+                              DWORD_PTR daten) {
+  if (msg == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, fenster_proc, unterklasse);
+    return DefSubclassProc(hwnd, msg, wparam, lparam);
+  }
+  return reinterpret_cast<TWinControl::Fenster*>(daten)->nachricht(msg, wparam, lparam);
+}
+
+// A window of ours keeps its Fenster in GWLP_USERDATA, which is its creator's to use (comctl32
+// exports GetWindowSubclass by ordinal only). Null for windows without one, such as the items
+// of a radio group.
+TWinControl::Fenster* fenster_von(HWND hwnd) {
+  return reinterpret_cast<TWinControl::Fenster*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+// The child window that sent a notification to its parent; null for other messages and for
+// those of menus and of a window's own scroll bars.
+HWND absender(UINT msg, LPARAM lparam) {
+  switch (msg) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<HWND>(lparam);
+    default:
+      return nullptr;
+  }
+}
+
+// Fonts live as long as the program: windows and device contexts may hold them to the end.
+class schriften {
+ public:
+  schriften() = default;
+  schriften(const schriften&) = delete;
+  schriften& operator=(const schriften&) = delete;
+  ~schriften() {
+    for (const auto& [schluessel, schrift] : schriften_) {
+      DeleteObject(schrift);
+    }
+  }
+
+  HFONT schrift(const TFont& font) {
+    auto [eintrag, neu] = schriften_.try_emplace(std::tie(font.Name, font.Size, font.Bold));
+    if (neu) {
+      // Sizes are points at 96 dots per inch: the program leaves scaling to Windows.
+      eintrag->second =
+          CreateFontW(-MulDiv(font.Size, 96, 72), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE,
+                      FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, breit(font.Name).c_str());
+    }
+    return eintrag->second;
+  }
+
+ private:
+  std::map<std::tuple<std::string, int, bool>, HFONT> schriften_;
+};
+
+class messgeraet {
+ public:
+  messgeraet() : dc_(CreateCompatibleDC(nullptr)) {}
+  messgeraet(const messgeraet&) = delete;
+  messgeraet& operator=(const messgeraet&) = delete;
+  ~messgeraet() { DeleteDC(dc_); }
+
+  HDC dc() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+}  // namespace
+
+std::wstring breit(std::string_view text) {
+  if (text.empty()) {
+    return {};
+  }
+  const int laenge = static_cast<int>(text.size());
+  std::wstring ergebnis(
+      static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), laenge, nullptr, 0)),
+      L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), laenge, ergebnis.data(),
+                      static_cast<int>(ergebnis.size()));
+  return ergebnis;
+}
+
+HFONT gdi_schrift(const TFont& font) {
+  static schriften alle;
+  return alle.schrift(font);
+}
+
+HDC mess_dc(const TFont& font) {
+  static const messgeraet geraet;
+  SelectObject(geraet.dc(), gdi_schrift(font));
+  return geraet.dc();
+}
+
+HWND geprueft(HWND hwnd) {
+  if (!hwnd) {
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                            "CreateWindowExW");
+  }
+  return hwnd;
+}
+
+HWND kind_fenster(const TWinControl* parent, const wchar_t* klasse, DWORD stil, DWORD ex_stil) {
+  static UINT_PTR naechste_id = 100;
+  return geprueft(CreateWindowExW(ex_stil, klasse, L"", WS_CHILD | WS_VISIBLE | stil, 0, 0, 0, 0,
+                                  hwnd_von(parent), reinterpret_cast<HMENU>(naechste_id++),
+                                  GetModuleHandleW(nullptr), nullptr));
+}
+
+TWinControl::Fenster::Fenster(TWinControl& c, HWND h) : control(c), hwnd(h) {
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowSubclass(hwnd, fenster_proc, unterklasse, reinterpret_cast<DWORD_PTR>(this));
+}
+
+// Nothing of ours hears the window's last messages: the control is already half gone.
+TWinControl::Fenster::~Fenster() {
+  RemoveWindowSubclass(hwnd, fenster_proc, unterklasse);
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  DestroyWindow(hwnd);
+}
+
+LRESULT TWinControl::Fenster::nachricht(UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (HWND kind = absender(msg, lparam)) {
+    if (Fenster* sender = fenster_von(kind)) {
+      return sender->meldung(msg, wparam, lparam);
+    }
+  }
+  return standard(msg, wparam, lparam);
+}
+
+LRESULT TWinControl::Fenster::meldung(UINT msg, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcW(GetParent(hwnd), msg, wparam, lparam);
+}
+
+LRESULT TWinControl::Fenster::standard(UINT msg, WPARAM wparam, LPARAM lparam) const {
+  return DefSubclassProc(hwnd, msg, wparam, lparam);
+}
+
+TWinControl::TWinControl(TWinControl* parent) : TControl(parent) {}
+
+// The controls go first, while this window still exists to hold them.
+TWinControl::~TWinControl() {
+  controls_.clear();
+}
+
+void TWinControl::fenster_einsetzen(std::unique_ptr<Fenster> fenster) {
+  fenster_ = std::move(fenster);
+  FontChanged();
+}
+
+void* TWinControl::Handle() const {
+  return fenster_->hwnd;
+}
+
+// A window not on the screen has nothing to repaint: it is painted whole when shown. So the
+// form's hundreds of controls, made before it is shown, cost no call to the window server.
+void TWinControl::InvalidateRect(const TRect& flaeche) const {
+  if (!IsWindowVisible(fenster_->hwnd)) {
+    return;
+  }
+  const RECT r{flaeche.Left, flaeche.Top, flaeche.Right(), flaeche.Bottom()};
+  ::InvalidateRect(fenster_->hwnd, &r, FALSE);
+}
+
+void TWinControl::BoundsChanged(const TRect& /*vorher*/) {
+  MoveWindow(fenster_->hwnd, Left(), Top(), Width(), Height(), TRUE);
+}
+
+void TWinControl::FontChanged() {
+  SendMessageW(fenster_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_schrift(Font())),
+               IsWindowVisible(fenster_->hwnd));
+}
+
+// A window has no name of its own on Win32; the control keeps it for FindControl.
+void TWinControl::NameChanged() {}
+
+// Screen readers read the name when they ask for it; one that listens hears of the change.
+void TWinControl::AccessibleNameChanged() {
+  zugang_melden(EVENT_OBJECT_NAMECHANGE, fenster_->hwnd, CHILDID_SELF);
+}
