@@ -156,8 +156,9 @@ def warten(bedingung, sekunden, was):
 
 
 def fenster_form1():
-    antwort = subprocess.run(["xdotool", "search", "--name", "^Form1$"], capture_output=True,
-                             text=True)
+    # The program makes its window before it shows it: only a mapped one can take the focus.
+    antwort = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                             capture_output=True, text=True)
     return antwort.stdout.split()
 
 
