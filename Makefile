@@ -24,10 +24,16 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/subnetzmaske
 
-# The plain build and every kind of test it has, then the Windows build's tests under Wine; the
-# tests labelled check-all (valgrind's memcheck) take long and wait for `make check-all`.
-test: build test-windows
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all
+# The plain build and every kind of test it has, and beside them the Windows build's tests under
+# Wine, which mostly wait for Wine; their report follows. The tests labelled check-all (valgrind's
+# memcheck) take long and wait for `make check-all`.
+test: build windows
+	@ctest --test-dir $(BUILD_WIN) --output-on-failure -j $(JOBS) >$(BUILD_WIN)/tests.log 2>&1 & \
+	  windows=$$!; \
+	  QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all; \
+	  linux=$$?; wait $$windows; windows=$$?; \
+	  echo "The Windows build's tests ($(BUILD_WIN)/tests.log):"; cat $(BUILD_WIN)/tests.log; \
+	  [ $$linux -eq 0 ] && [ $$windows -eq 0 ]
 
 # Everything `make test` runs, then the plain build's long tests, the sanitizer build and its
 # tests, and every build type with g++ and clang.
