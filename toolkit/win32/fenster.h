@@ -1,6 +1,7 @@
 #pragma once
 
-// The Win32 backend's side of the control layer. It implements, on user32, gdi32 and comctl32:
+// The Win32 backend's side of the control layer. It implements, on user32, gdi32, comctl32 6
+// and oleacc:
 // - TWinControl: the window (an HWND) behind each windowed control, its place, its font
 //   (WM_SETFONT) and the painting of its graphic controls, double-buffered;
 // - TForm (a top-level window of its own class), TGroupBox (BUTTON, BS_GROUPBOX),
@@ -14,6 +15,8 @@
 // Every window is subclassed (SetWindowSubclass): a BUTTON group box keeps to itself what its
 // children tell it, so each container hands a child's WM_COMMAND, WM_HSCROLL and WM_CTLCOLOR*
 // back to the child's own Fenster.
+// The program is DPI-unaware (its manifest claims no awareness): the form is laid out in
+// pixels at 96 dots per inch, and on a screen set larger Windows scales the whole window.
 
 #include <windows.h>
 // after windows.h, which it needs
