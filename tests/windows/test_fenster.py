@@ -27,7 +27,7 @@ FELD_OBEN_DEZIMAL, FELD_OBEN_HEX = 79, 101
 
 WS_TABSTOP, WS_GROUP, WS_DISABLED = 0x00010000, 0x00020000, 0x08000000
 BS_TYP = 0xF
-BS_PUSHBUTTON, BS_AUTORADIOBUTTON, BS_GROUPBOX = 0x0, 0x9, 0x7
+BS_PUSHBUTTON, BS_AUTORADIOBUTTON = 0x0, 0x9
 ROT, WEISS = (255, 0, 0), (255, 255, 255)
 
 PANELS = ("IP-Adresse", "Subnetzmaske", "Ergebnis der logischen UND's")
@@ -86,7 +86,6 @@ class Sitzung:
                             .split()[0])
         xdotool("windowfocus", "--sync", self.xfenster)
         warten_bis(lambda: self.stand()[0]["aktiv"] or "not active", "window active")
-        self.stand()
         self.null = None  # the pattern of a digit 0, as the window opens
 
     # What Windows knows: the form, then its windows.
@@ -423,9 +422,8 @@ def maus(s, foto):
 
 ROLLE_GRUPPE, ROLLE_TEXT, ROLLE_FELD, ROLLE_KNOPF = 20, 41, 42, 43
 ROLLE_HAKEN, ROLLE_RADIO, ROLLE_LEISTE, ROLLE_CLIENT = 44, 45, 3, 10
-ZUSTAND_GEWAEHLT, ZUSTAND_NUR_LESEN, ZUSTAND_FOKUS = 0x10, 0x40, 0x4
-EREIGNIS_ZUSTAND, EREIGNIS_NAME, EREIGNIS_BESCHREIBUNG, EREIGNIS_WERT = (0x800A, 0x800C, 0x800D,
-                                                                        0x800E)
+ZUSTAND_GEWAEHLT, ZUSTAND_NUR_LESEN = 0x10, 0x40
+EREIGNIS_ZUSTAND, EREIGNIS_BESCHREIBUNG, EREIGNIS_WERT = 0x800A, 0x800D, 0x800E
 
 
 def zugang_baum(s):
