@@ -3,7 +3,7 @@
 real input events (xdotool) and checked on screenshots of its window (xwd) and on what Windows
 knows of its windows (auskunft.exe).
 
-Usage: test_fenster.py CASE PROGRAM.exe AUSKUNFT.exe [SCREENSHOT.png]
+Usage: test_fenster.py CASE PROGRAM.exe AUSKUNFT.exe ZUGANG_LESEN.exe [SCREENSHOT.png]
 CASE is one of the functions in FAELLE below."""
 
 import json
@@ -27,7 +27,7 @@ FELD_OBEN_DEZIMAL, FELD_OBEN_HEX = 79, 101
 
 WS_TABSTOP, WS_GROUP, WS_DISABLED = 0x00010000, 0x00020000, 0x08000000
 BS_TYP = 0xF
-BS_PUSHBUTTON, BS_AUTORADIOBUTTON, BS_GROUPBOX = 0x0, 0x9, 0x7
+BS_PUSHBUTTON, BS_AUTORADIOBUTTON = 0x0, 0x9
 ROT, WEISS = (255, 0, 0), (255, 255, 255)
 
 PANELS = ("IP-Adresse", "Subnetzmaske", "Ergebnis der logischen UND's")
@@ -77,15 +77,15 @@ def sichtbare_fenster():
 class Sitzung:
     """One run of the program, from its window's appearance to its end."""
 
-    def __init__(self, programm, auskunft):
+    def __init__(self, programm, auskunft, zugang_lesen):
         self.auskunft = auskunft
+        self.zugang_lesen = zugang_lesen
         self.prozess = subprocess.Popen(["wine", programm], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.xfenster = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Form1$")
                             .split()[0])
         xdotool("windowfocus", "--sync", self.xfenster)
         warten_bis(lambda: self.stand()[0]["aktiv"] or "not active", "window active")
-        self.stand()
         self.null = None  # the pattern of a digit 0, as the window opens
 
     # What Windows knows: the form, then its windows.
@@ -420,13 +420,120 @@ def maus(s, foto):
     s.beendet_mit_0()
 
 
-FAELLE = {f.__name__: f for f in (start, tastatur, maus)}
+ROLLE_GRUPPE, ROLLE_TEXT, ROLLE_FELD, ROLLE_KNOPF = 20, 41, 42, 43
+ROLLE_HAKEN, ROLLE_RADIO, ROLLE_LEISTE, ROLLE_CLIENT = 44, 45, 3, 10
+ZUSTAND_GEWAEHLT, ZUSTAND_NUR_LESEN = 0x10, 0x40
+EREIGNIS_ZUSTAND, EREIGNIS_BESCHREIBUNG, EREIGNIS_WERT = 0x800A, 0x800D, 0x800E
+
+
+def zugang_baum(s):
+    """What a screen reader reads of the window: path -> object."""
+    ausgabe = subprocess.run(["wine", s.zugang_lesen, "Form1"], check=True, capture_output=True,
+                             text=True, timeout=60).stdout
+    return {o["pfad"]: o for o in map(json.loads, ausgabe.splitlines())}
+
+
+def kinder(baum, pfad):
+    return [baum[f"{pfad}/{i}"] for i in range(1, 1000) if f"{pfad}/{i}" in baum]
+
+
+def finden(baum, rolle, name, eltern=None):
+    """The path of the one object of that role and name, in the object named `eltern`."""
+    treffer = [p for p, o in baum.items() if o["rolle"] == rolle and o["name"] == name and
+               (eltern is None or baum[p.rsplit("/", 1)[0]]["name"] == eltern)]
+    pruefen(len(treffer) == 1, f"one object of role {rolle} named {name!r}: {treffer}")
+    return treffer[0]
+
+
+def panel_pruefen(baum, panel, werte):
+    """Digits, markers and fields of a panel as a screen reader reads them."""
+    pfad = finden(baum, ROLLE_GRUPPE, panel, "Ausgabeseite")
+    teile = kinder(baum, pfad)
+    soll = bits(werte)
+    for p in range(1, 33):
+        name = f"{panel}, {(p - 1) // 8 + 1}. Block, Bit {(p - 1) % 8 + 1}"
+        ziffer, lampe = teile[p - 1], teile[32 + p - 1]
+        pruefen((ziffer["rolle"], ziffer["name"], ziffer["wert"]) ==
+                (ROLLE_TEXT, name, str(soll[p - 1])), f"digit {ziffer} for {werte}")
+        pruefen((lampe["rolle"], lampe["name"]) == (ROLLE_HAKEN, name + ", Lampe") and
+                lampe["zustand"] & ZUSTAND_NUR_LESEN and
+                bool(lampe["zustand"] & ZUSTAND_GEWAEHLT) == bool(soll[p - 1]),
+                f"marker {lampe} for {werte}")
+    for i, (beschriftung, feld) in enumerate(zip(teile[64:72], teile[72:80])):
+        block, art = i % 4 + 1, ("Dezimal", "Hexadezimal")[i // 4]
+        pruefen((beschriftung["rolle"], beschriftung["name"]) ==
+                (ROLLE_TEXT, f"{block}. Block {art}:"), f"caption {beschriftung}")
+        wert = werte[block - 1]
+        pruefen((feld["rolle"], feld["name"], feld["wert"]) ==
+                (ROLLE_FELD, f"{panel}, {block}. Block {art.lower()}",
+                 str(wert) if i < 4 else format(wert, "X")) and
+                feld["zustand"] & ZUSTAND_NUR_LESEN, f"field {feld} for {werte}")
+    pruefen(len(teile) == 80, f"{panel} has {len(teile)} children")
+
+
+def leiste_pruefen(baum, name, ip, maske):
+    und = [a & b for a, b in zip(ip, maske)]
+    punktiert = [".".join(map(str, w)) for w in (ip, maske, und)]
+    leiste = baum[finden(baum, ROLLE_LEISTE, name)]
+    pruefen(leiste["beschreibung"] == "IP-Adresse {}, Subnetzmaske {}, Ergebnis {}".format(
+        *punktiert), f"scroll bar {leiste}")
+
+
+def zugang(s, _foto):
+    """What a screen reader reads of the window, before and after input, and what the window
+    tells a listening one."""
+    baum = zugang_baum(s)
+    pruefen((baum[""]["rolle"], baum[""]["name"]) == (ROLLE_CLIENT, "Form1"), f"form {baum['']}")
+    for panel in PANELS:
+        panel_pruefen(baum, panel, [0, 0, 0, 0])
+    leiste_pruefen(baum, "IP-Adresse, 1. Block", [0] * 4, [0] * 4)
+    for gruppe, items, gewaehlt in (("IP-Adresse", [" IP-Adresse", "Subnetzmaske"], 0),
+                                    ("Bl\u00f6cke", [f"{b}. Block" for b in range(1, 5)], 0)):
+        pfad = finden(baum, ROLLE_GRUPPE, gruppe, "Eingabeseite")
+        gelesen = kinder(baum, pfad)
+        pruefen([(o["rolle"], o["name"]) for o in gelesen] == [(ROLLE_RADIO, i) for i in items],
+                f"{gruppe} items {gelesen}")
+        pruefen([bool(o["zustand"] & ZUSTAND_GEWAEHLT) for o in gelesen] ==
+                [i == gewaehlt for i in range(len(items))], f"{gruppe} choice {gelesen}")
+    for knopf in ("Reset", "schlie\u00dfen"):
+        finden(baum, ROLLE_KNOPF, knopf)
+
+    # A listening screen reader hears the digits, markers, fields and the bar change.
+    zuhoerer = subprocess.Popen(["wine", s.zugang_lesen, "Form1", "--ereignisse", "10"],
+                                stdout=subprocess.PIPE, text=True)
+    pruefen(json.loads(zuhoerer.stdout.readline()) == {"bereit": True}, "listener ready")
+    s.tasten("End", *["Left"] * 63)
+    ereignisse = [json.loads(z) for z in zuhoerer.stdout]
+    zuhoerer.wait(timeout=GEDULD)
+    gehoert = {(e["ereignis"], e["name"], e["wert"]) for e in ereignisse}
+    for erwartet in ((EREIGNIS_WERT, "IP-Adresse, 1. Block, Bit 1", "1"),
+                     (EREIGNIS_ZUSTAND, "IP-Adresse, 1. Block, Bit 1, Lampe", ""),
+                     (EREIGNIS_WERT, "IP-Adresse, 1. Block, Bit 3", "0"),
+                     (EREIGNIS_WERT, "IP-Adresse, 1. Block dezimal", "192"),
+                     (EREIGNIS_WERT, "IP-Adresse, 1. Block hexadezimal", "C0"),
+                     (EREIGNIS_BESCHREIBUNG, "IP-Adresse, 1. Block", "192")):
+        pruefen(erwartet in gehoert, f"heard {erwartet}: {sorted(gehoert)[:20]}")
+
+    baum = zugang_baum(s)
+    panel_pruefen(baum, PANELS[0], [192, 0, 0, 0])
+    panel_pruefen(baum, PANELS[2], [0, 0, 0, 0])
+    leiste_pruefen(baum, "IP-Adresse, 1. Block", [192, 0, 0, 0], [0] * 4)
+    # The bar is named after the value it edits.
+    s.fokus_wechseln("Tab", "Down")
+    warten_bis(lambda: any(o["rolle"] == ROLLE_LEISTE and o["name"] == "Subnetzmaske, 1. Block"
+                           for o in zugang_baum(s).values()) or "not renamed",
+               "the bar named after the mask")
+    s.schliessen_lassen()
+    s.beendet_mit_0()
+
+
+FAELLE = {f.__name__: f for f in (start, tastatur, maus, zugang)}
 
 
 def main():
-    fall, programm, auskunft = sys.argv[1:4]
-    foto = sys.argv[4] if len(sys.argv) > 4 else None
-    sitzung = Sitzung(programm, auskunft)
+    fall, programm, auskunft, zugang_lesen = sys.argv[1:5]
+    foto = sys.argv[5] if len(sys.argv) > 5 else None
+    sitzung = Sitzung(programm, auskunft, zugang_lesen)
     try:
         sitzung.null = sitzung.ziffern(PANELS[0], sitzung.bild())[0]
         FAELLE[fall](sitzung, foto)

@@ -1,5 +1,7 @@
 #include "toolkit/application.h"
 
+#include <objbase.h>
+
 #include <vector>
 
 #include "fenster.h"
@@ -23,10 +25,12 @@ void form_geschlossen(const TForm& form) {
 }
 
 // Windows has a desktop for every program it starts; the classes of the standard controls
-// and the scroll bar come from comctl32 6, which the manifest asks for.
+// and the scroll bar come from comctl32 6, which the manifest asks for. COM carries what
+// screen readers ask of the windows.
 void TApplication::Initialize() {
   INITCOMMONCONTROLSEX klassen{sizeof klassen, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&klassen);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   laufzeit_ = new laufzeit;
 }
 
@@ -53,5 +57,6 @@ int TApplication::Run() {
   hauptform = nullptr;
   delete laufzeit_;
   laufzeit_ = nullptr;
+  CoUninitialize();
   return 0;
 }

@@ -15,6 +15,7 @@ void TEdit::SetText(std::string_view text) {
   }
   text_ = std::string(text);
   SetWindowTextW(fenster().hwnd, breit(text_).c_str());
+  zugang_melden(EVENT_OBJECT_VALUECHANGE, fenster().hwnd, CHILDID_SELF);
 }
 
 void TEdit::SetEnabled(bool enabled) {

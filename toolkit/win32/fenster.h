@@ -1,6 +1,7 @@
 #pragma once
 
-// The Win32 backend's side of the control layer. It implements, on user32, gdi32 and comctl32:
+// The Win32 backend's side of the control layer. It implements, on user32, gdi32, comctl32 6
+// and oleacc:
 // - TWinControl: the window (an HWND) behind each windowed control, its place, its font
 //   (WM_SETFONT) and the painting of its graphic controls, double-buffered;
 // - TForm (a top-level window of its own class), TGroupBox (BUTTON, BS_GROUPBOX),
@@ -9,10 +10,13 @@
 //   IsDialogMessage);
 // - what the platform-free controls ask of it (plattform.h): text extents, and the
 //   WinEvents of labels, markers and the scroll bar;
-// - TCanvas over a GDI device context.
+// - TCanvas over a GDI device context;
+// - what screen readers see of every control, graphic ones included (zugang.cpp).
 // Every window is subclassed (SetWindowSubclass): a BUTTON group box keeps to itself what its
 // children tell it, so each container hands a child's WM_COMMAND, WM_HSCROLL and WM_CTLCOLOR*
 // back to the child's own Fenster.
+// The program is DPI-unaware (its manifest claims no awareness): the form is laid out in
+// pixels at 96 dots per inch, and on a screen set larger Windows scales the whole window.
 
 #include <windows.h>
 // after windows.h, which it needs
@@ -22,6 +26,8 @@
 #include <string_view>
 
 #include "toolkit/steuerelement.h"
+
+class zugang_objekt;
 
 struct TWinControl::Fenster {
   // Takes over `hwnd`, which must be a window just made for `control`.
@@ -40,6 +46,7 @@ struct TWinControl::Fenster {
 
   TWinControl& control;
   const HWND hwnd;
+  zugang_objekt* zugang = nullptr;  // what screen readers see of it, made when first asked
 };
 
 // A window that holds other controls: it paints its background, what its class draws (a group
@@ -58,6 +65,9 @@ struct behaelter_fenster : TWinControl::Fenster {
 inline HWND hwnd_von(const TWinControl* control) {
   return static_cast<HWND>(control->Handle());
 }
+
+// The Fenster of a window of ours; null for other windows, such as a radio group's items.
+TWinControl::Fenster* fenster_von(HWND hwnd);
 
 // The window just made; throws when Windows made none.
 HWND geprueft(HWND hwnd);
@@ -83,6 +93,12 @@ int zeilen_hoehe(const TFont& font);
 
 // A group box's caption, with the box repainted around it.
 void caption_zeigen(HWND box, const std::string& caption);
+
+// The window's IAccessible (zugang.cpp), as WM_GETOBJECT answers it for OBJID_CLIENT; it is
+// told when the window goes.
+zugang_objekt* zugang_von(TWinControl& control);
+LRESULT zugang_antworten(TWinControl& control, WPARAM wparam);
+void zugang_trennen(zugang_objekt* objekt);
 
 // A WinEvent for a listening screen reader about the window's client object (CHILDID_SELF)
 // or one of its graphic controls: child id n + 1 is the n-th control in the window's

@@ -73,8 +73,8 @@ struct form_fenster final : behaelter_fenster {
     }
   }
 
-  // The dialog manager moves the focus with this message (the arrow keys in a group, on
-  // Wine also Tab); a window that is no dialog answers it itself, as a dialog would.
+  // The dialog manager asks for the next control with this message (the arrow keys on a
+  // button); DefWindowProc ignores it, so the form answers it as a dialog would.
   void naechstes_steuerelement(WPARAM wparam, LPARAM lparam) const {
     HWND ziel = LOWORD(lparam) ? reinterpret_cast<HWND>(wparam)
                                : GetNextDlgTabItem(hwnd, GetFocus(), wparam != 0);

@@ -133,7 +133,8 @@ void TRadioGroup::knoepfe_bauen() {
   gruppe.anordnen();
 }
 
-// Only the chosen item is a Tab stop, so that Tab enters the group on it.
+// Only the chosen item is a Tab stop, so that Tab enters the group on it. Screen readers hear
+// of each item's new state as of the group's child n + 1.
 void TRadioGroup::knopf_waehlen(int index) {
   const std::vector<HWND>& knoepfe = static_cast<gruppen_fenster&>(fenster()).knoepfe;
   for (std::size_t i = 0; i < knoepfe.size(); ++i) {
@@ -141,5 +142,6 @@ void TRadioGroup::knopf_waehlen(int index) {
     SendMessageW(knoepfe[i], BM_SETCHECK, gewaehlt ? BST_CHECKED : BST_UNCHECKED, 0);
     const LONG_PTR stil = GetWindowLongPtrW(knoepfe[i], GWL_STYLE);
     SetWindowLongPtrW(knoepfe[i], GWL_STYLE, gewaehlt ? stil | WS_TABSTOP : stil & ~WS_TABSTOP);
+    zugang_melden(EVENT_OBJECT_STATECHANGE, fenster().hwnd, static_cast<LONG>(i + 1));
   }
 }

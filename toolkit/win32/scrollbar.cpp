@@ -132,6 +132,7 @@ void TScrollBar::bereich_zeigen() {
   info.nPage = 0;
   info.nPos = position_;
   SetScrollInfo(fenster().hwnd, SB_CTL, &info, !static_cast<leisten_fenster&>(fenster()).zieht);
+  zugang_melden(EVENT_OBJECT_VALUECHANGE, fenster().hwnd, CHILDID_SELF);
 }
 
 void TScrollBar::ZugangGeaendert(zugang art) {

@@ -19,13 +19,6 @@ LRESULT CALLBACK fenster_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam,
   return reinterpret_cast<TWinControl::Fenster*>(daten)->nachricht(msg, wparam, lparam);
 }
 
-// A window of ours keeps its Fenster in GWLP_USERDATA, which is its creator's to use (comctl32
-// exports GetWindowSubclass by ordinal only). Null for windows without one, such as the items
-// of a radio group.
-TWinControl::Fenster* fenster_von(HWND hwnd) {
-  return reinterpret_cast<TWinControl::Fenster*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
 // The child window that sent a notification to its parent; null for other messages and for
 // those of menus and of a window's own scroll bars.
 HWND absender(UINT msg, LPARAM lparam) {
@@ -87,6 +80,12 @@ class messgeraet {
 
 }  // namespace
 
+// A window of ours keeps its Fenster in GWLP_USERDATA, which is its creator's to use (comctl32
+// exports GetWindowSubclass by ordinal only).
+TWinControl::Fenster* fenster_von(HWND hwnd) {
+  return reinterpret_cast<TWinControl::Fenster*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
 std::wstring breit(std::string_view text) {
   if (text.empty()) {
     return {};
@@ -135,10 +134,14 @@ TWinControl::Fenster::Fenster(TWinControl& c, HWND h) : control(c), hwnd(h) {
 TWinControl::Fenster::~Fenster() {
   RemoveWindowSubclass(hwnd, fenster_proc, unterklasse);
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  zugang_trennen(zugang);
   DestroyWindow(hwnd);
 }
 
 LRESULT TWinControl::Fenster::nachricht(UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_GETOBJECT && static_cast<DWORD>(lparam) == static_cast<DWORD>(OBJID_CLIENT)) {
+    return zugang_antworten(control, wparam);
+  }
   if (HWND kind = absender(msg, lparam)) {
     if (Fenster* sender = fenster_von(kind)) {
       return sender->meldung(msg, wparam, lparam);
