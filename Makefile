@@ -7,7 +7,7 @@ BUILD_WIN  ?= build-windows
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 
-.PHONY: all deps build run test check-all test-lange test-sanitize test-bauarten windows \
+.PHONY: all deps build run test test-linux check-all test-lange test-sanitize test-bauarten windows \
   test-windows soak bench screenshot package clean
 
 all: build
@@ -24,16 +24,19 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/subnetzmaske
 
-# The plain build and every kind of test it has, and beside them the Windows build's tests under
-# Wine, which mostly wait for Wine; their report follows. The tests labelled check-all (valgrind's
-# memcheck) take long and wait for `make check-all`.
-test: build windows
-	@ctest --test-dir $(BUILD_WIN) --output-on-failure -j $(JOBS) >$(BUILD_WIN)/tests.log 2>&1 & \
-	  windows=$$!; \
-	  QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all; \
-	  linux=$$?; wait $$windows; windows=$$?; \
-	  echo "The Windows build's tests ($(BUILD_WIN)/tests.log):"; cat $(BUILD_WIN)/tests.log; \
-	  [ $$linux -eq 0 ] && [ $$windows -eq 0 ]
+# The plain build and every kind of test it has; beside it, the Windows build and its tests under
+# Wine, which mostly wait for Wine, with their report after the plain build's. The tests labelled
+# check-all (valgrind's memcheck) take long and wait for `make check-all`.
+test: deps
+	@mkdir -p $(BUILD_WIN)
+	@{ $(MAKE) --no-print-directory test-windows >$(BUILD_WIN)/test.log 2>&1; \
+	  echo $$? >$(BUILD_WIN)/test.rc; } & \
+	  $(MAKE) --no-print-directory test-linux; linux=$$?; wait; \
+	  echo "The Windows build and its tests ($(BUILD_WIN)/test.log):"; cat $(BUILD_WIN)/test.log; \
+	  [ $$linux -eq 0 ] && [ "$$(cat $(BUILD_WIN)/test.rc)" -eq 0 ]
+
+test-linux: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all
 
 # Everything `make test` runs, then the plain build's long tests, the sanitizer build and its
 # tests, and every build type with g++ and clang.
