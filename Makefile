@@ -6,8 +6,8 @@ BUILD_ARTEN ?= build-arten
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 
-.PHONY: all deps build run test check-all test-lange test-sanitize test-bauarten soak bench screenshot \
-  package clean
+.PHONY: all deps build run test check-all test-lange test-sanitize test-bauarten soak bench \
+  screenshot package clean
 
 all: build
 
