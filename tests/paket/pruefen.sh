@@ -48,7 +48,8 @@ echo "hardening-check:"
 # Debian 12's flags include neither stack clash nor control-flow protection; fortified calls
 # show only where the program makes one, so _FORTIFY_SOURCE is checked in the build's log.
 hardening-check --nofortify --nocfprotection "$wurzel/usr/bin/subnetzmaske"
-grep -E '\-D_FORTIFY_SOURCE=[23].* -c .*window/main\.cpp' "$ordner/subnetzmaske_${version}_build.log" >/dev/null ||
+grep -E '\-D_FORTIFY_SOURCE=[23].* -c .*window/main\.cpp' \
+  "$ordner/subnetzmaske_${version}_build.log" >/dev/null ||
   fehler "main.cpp was not compiled with _FORTIFY_SOURCE"
 
 echo "appstreamcli and desktop-file-validate:"
