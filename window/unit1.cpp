@@ -122,9 +122,10 @@ void panel_bauen(TGroupBox* box, ziffern_reihe& ziffern, lampen_reihe& lampen, t
 
 // "192.168.1.10"
 std::string punktiert(const oktett_werte& werte) {
-  std::string text;
-  for (int b = 1; b <= bloecke_je_adresse; ++b) {
-    text += (b > 1 ? "." : "") + std::to_string(werte[b]);
+  std::string text = std::to_string(werte[1]);
+  for (int b = 2; b <= bloecke_je_adresse; ++b) {
+    text += '.';
+    text += std::to_string(werte[b]);
   }
   return text;
 }
