@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The Windows program under Wine, in an X server of its own (mit-wine-fenster.sh), driven by
+"""The Windows program under Wine, in an X server of its own (mit-wine.sh), driven by
 real input events (xdotool) and checked on screenshots of its window (xwd) and on what Windows
 knows of its windows (auskunft.exe).
 
