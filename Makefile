@@ -76,14 +76,17 @@ BENCH_ZUG = --benchmark_filter='BM_(zugschritt|baseline_ein_label)$$' --benchmar
 
 # Every benchmark with its ratio to a baseline of the same run: the refresh and the window
 # (offscreen), then start-up and memory in a real X server of its own, then a drag step there
-# with and without a screen reader's stand-in listening on the accessibility bus.
-bench: build
+# with and without a screen reader's stand-in listening on the accessibility bus; then the
+# Windows build's start-up and drag step under Wine.
+bench: build windows
 	$(BUILD)/bin/bench_subnetzmaske --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
 	tests/e2e/mit-xvfb.sh $(BUILD)/bin/bench_start $(BUILD)/bin/subnetzmaske $(BUILD)/bin/leeres_fenster 15
 	@echo "A drag step on a real X server, without and with a screen reader listening on the bus:"
 	tests/zugang/mit-bus.sh tests/e2e/mit-xvfb.sh env $(BUILD)/bin/bench_subnetzmaske $(BENCH_ZUG)
 	tests/zugang/mit-bus.sh tests/e2e/mit-xvfb.sh bench/mit-zuhoerer.sh $(BUILD)/bin/bench_subnetzmaske $(BENCH_ZUG)
+	@echo "The Windows build under Wine: start-up and a drag step, each against its baseline:"
+	cmake --build $(BUILD_WIN) --target bench_windows
 
 # A .deb in build/, for `apt install ./build/subnetzmaske_*.deb`, built as Debian builds it.
 package: deps

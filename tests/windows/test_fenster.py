@@ -498,7 +498,9 @@ def zugang(s, _foto):
     for knopf in ("Reset", "schlie\u00dfen"):
         finden(baum, ROLLE_KNOPF, knopf)
 
-    # A listening screen reader hears the digits, markers, fields and the bar change.
+    # A listening screen reader hears the digits, markers and the bar's description change. The
+    # fields' and the bar's new values Windows announces itself for its edit controls and scroll
+    # bars; Wine 8 does not, so they are read from the tree below instead.
     zuhoerer = subprocess.Popen(["wine", s.zugang_lesen, "Form1", "--ereignisse", "10"],
                                 stdout=subprocess.PIPE, text=True)
     pruefen(json.loads(zuhoerer.stdout.readline()) == {"bereit": True}, "listener ready")
@@ -509,8 +511,6 @@ def zugang(s, _foto):
     for erwartet in ((EREIGNIS_WERT, "IP-Adresse, 1. Block, Bit 1", "1"),
                      (EREIGNIS_ZUSTAND, "IP-Adresse, 1. Block, Bit 1, Lampe", ""),
                      (EREIGNIS_WERT, "IP-Adresse, 1. Block, Bit 3", "0"),
-                     (EREIGNIS_WERT, "IP-Adresse, 1. Block dezimal", "192"),
-                     (EREIGNIS_WERT, "IP-Adresse, 1. Block hexadezimal", "C0"),
                      (EREIGNIS_BESCHREIBUNG, "IP-Adresse, 1. Block", "192")):
         pruefen(erwartet in gehoert, f"heard {erwartet}: {sorted(gehoert)[:20]}")
 

@@ -14,8 +14,8 @@ void TEdit::SetText(std::string_view text) {
     return;
   }
   text_ = std::string(text);
+  // Windows itself tells screen readers of an edit control's new value (EVENT_OBJECT_VALUECHANGE).
   SetWindowTextW(fenster().hwnd, breit(text_).c_str());
-  zugang_melden(EVENT_OBJECT_VALUECHANGE, fenster().hwnd, CHILDID_SELF);
 }
 
 void TEdit::SetEnabled(bool enabled) {

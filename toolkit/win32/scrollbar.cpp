@@ -131,8 +131,8 @@ void TScrollBar::bereich_zeigen() {
   info.nMax = max_;
   info.nPage = 0;
   info.nPos = position_;
+  // Windows itself tells screen readers of a scroll bar's new position (EVENT_OBJECT_VALUECHANGE).
   SetScrollInfo(fenster().hwnd, SB_CTL, &info, !static_cast<leisten_fenster&>(fenster()).zieht);
-  zugang_melden(EVENT_OBJECT_VALUECHANGE, fenster().hwnd, CHILDID_SELF);
 }
 
 void TScrollBar::ZugangGeaendert(zugang art) {
