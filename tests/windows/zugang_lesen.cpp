@@ -12,28 +12,13 @@
 #include <cwchar>
 #include <string>
 
+#include "json_text.h"
+
 namespace {
 
 // Spelt out: mingw's import library gives the address of a thunk for IID_IAccessible.
 constexpr GUID iid_iaccessible = {
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-
-std::string json_text(const wchar_t* text) {
-  std::string ergebnis = "\"";
-  for (const wchar_t* z = text; z && *z; ++z) {
-    if (*z == L'"' || *z == L'\\') {
-      ergebnis += '\\';
-      ergebnis += static_cast<char>(*z);
-    } else if (*z >= 0x20 && *z < 0x7F) {
-      ergebnis += static_cast<char>(*z);
-    } else {
-      char kodiert[8];
-      std::snprintf(kodiert, sizeof kodiert, "\\u%04x", static_cast<unsigned>(*z));
-      ergebnis += kodiert;
-    }
-  }
-  return ergebnis + "\"";
-}
 
 template <class F>
 std::string text(F holen) {
