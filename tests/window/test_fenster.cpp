@@ -328,13 +328,13 @@ void Fenster::schriften() {
   QCOMPARE(q(feld->Font().Name), QString("MS Sans Serif"));
   QVERIFY(feld->Font().Bold);
   QCOMPARE(feld->Font().Size, 8);
-  QCOMPARE(qt(feld)->font().family(), QString("MS Sans Serif"));
+  QCOMPARE(qt(feld)->font(), qt_schrift(feld->Font()));
   QVERIFY(QFontInfo(qt(feld)->font()).bold());
   QCOMPARE(qt(feld)->font().pointSize(), 8);
 
   // The window's font, and the faces that stand in for the named ones.
   QCOMPARE(q(f->form->Font().Name), QString("MS Sans Serif"));
-  QCOMPARE(f->widget()->font().family(), QString("MS Sans Serif"));
+  QCOMPARE(f->widget()->font(), qt_schrift(f->form->Font()));
   QCOMPARE(f->Button1->Font().Size, 8);
   QCOMPARE(qt(f->Button1)->font().pointSize(), 8);
   QVERIFY(QFontInfo(f->widget()->font()).family() != "DejaVu Sans");

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "fenster.h"
 #include "stil.h"
 #include "zugang.h"
 
@@ -17,6 +18,10 @@ void darstellung_einrichten() {
   // Faces the form names that Linux desktops lack, mapped onto the nearest metric matches.
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans"});
+  // A control's font until it gets its own, as on Windows. Qt lays out a new field's text in
+  // the application's font before the field's own: with the form's as the application's, no
+  // other face is loaded for it at start.
+  QApplication::setFont(qt_schrift(TFont{}));
   // The desktop entry's name: Wayland's app id, by which a dock finds the entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(SUBNETZMASKE_APP_ID));
   // From pixels compiled in: decoding an image file would make Qt search its image plugins.

@@ -1,10 +1,35 @@
 #include "toolkit/steuerelement.h"
 
+#include <QFontDatabase>
+#include <algorithm>
 #include <deque>
 #include <utility>
 
 #include "fenster.h"
 #include "zugang.h"
+
+namespace {
+
+// The face a font is drawn in: its own where the system has it, else the first of its
+// substitutes the system has. Qt, asked for a face it lacks, searches all faces for the nearest
+// before it tries the substitutes, once for every such name; and two names that stand for one
+// face ("MS Sans Serif" and "Arial", both "Liberation Sans" here) would load it twice.
+QString vorhandene_schrift(const QString& name) {
+  const QStringList vorhanden = QFontDatabase::families();
+  const auto finden = [&](const QString& gesucht) {
+    return std::find_if(vorhanden.cbegin(), vorhanden.cend(), [&](const QString& face) {
+      return face.compare(gesucht, Qt::CaseInsensitive) == 0;
+    });
+  };
+  for (const QString& kandidat : QStringList{name} + QFont::substitutes(name)) {
+    if (const auto face = finden(kandidat); face != vorhanden.cend()) {
+      return *face;
+    }
+  }
+  return name;
+}
+
+}  // namespace
 
 // The window uses three fonts for hundreds of controls: each is made once, and stays where it
 // is for the program's life.
@@ -15,7 +40,7 @@ const QFont& qt_schrift(const TFont& font) {
       return qt;
     }
   }
-  QFont schrift(QString::fromStdString(font.Name), font.Size);
+  QFont schrift(vorhandene_schrift(QString::fromStdString(font.Name)), font.Size);
   schrift.setBold(font.Bold);
   return schriften.emplace_back(font, schrift).second;
 }
