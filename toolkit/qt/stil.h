@@ -11,4 +11,11 @@ class TStil : public QProxyStyle {
 
   int pixelMetric(PixelMetric metrik, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+ private:
+  static bool rahmen_fuellen(const QStyleOption* option, QPainter* painter);
+  static bool feldrahmen_fuellen(const QStyleOption* option, QPainter* painter);
+  bool kreis_aus_vorrat(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 };
