@@ -1,8 +1,11 @@
 #include "toolkit/application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -51,9 +54,14 @@ void beim_start_melden(QtMsgType art, const QMessageLogContext& ort, const QStri
 }  // namespace
 
 void TApplication::Initialize() {
+  // Before the first text is measured, fontconfig reads its configuration, a third of the
+  // work of a start. It needs no display, so it runs while Qt connects to one; Qt finds it
+  // loaded when the form asks for its first font.
+  std::thread schriften_laden([] { FcInit(); });
   const QtMessageHandler qt_ausgabe = qInstallMessageHandler(beim_start_melden);
   laufzeit_ = new laufzeit{QApplication(programm_argc, programm_argv), {}};
   qInstallMessageHandler(qt_ausgabe);
+  schriften_laden.join();
   // What Qt said on a start that succeeded is passed on as it would have been.
   for (const meldung& m : std::exchange(zurueckgehalten, {})) {
     qt_ausgabe(m.art, QMessageLogContext(nullptr, 0, nullptr, m.kategorie.constData()), m.text);
