@@ -6,6 +6,17 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+namespace {
+
+// Whether the painter puts a unit of the widget onto one device pixel, as the parts drawn here
+// assume; at other scales Qt draws them.
+bool eins_zu_eins(const QPainter* painter) {
+  return painter->device()->devicePixelRatio() == 1 &&
+         painter->transform().type() <= QTransform::TxTranslate;
+}
+
+}  // namespace
+
 TStil::TStil() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
 int TStil::pixelMetric(PixelMetric metrik, const QStyleOption* option,
@@ -32,12 +43,11 @@ void TStil::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
 
 // A group box's sunken frame, one pixel wide: the lines Qt strokes, filled as rectangles.
 // Stroking them pixel by pixel through the clip that spares the caption took most of a first
-// paint's drawing time. Other widths and scalings are left to Qt.
+// paint's drawing time. Other widths are left to Qt.
 bool TStil::rahmen_fuellen(const QStyleOption* option, QPainter* painter) {
   const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option);
   if (!rahmen || rahmen->features & QStyleOptionFrame::Flat || rahmen->lineWidth != 1 ||
-      rahmen->midLineWidth != 0 || painter->device()->devicePixelRatio() != 1 ||
-      painter->transform().type() > QTransform::TxTranslate) {
+      rahmen->midLineWidth != 0 || !eins_zu_eins(painter)) {
     return false;
   }
   const QRect& r = rahmen->rect;
@@ -64,8 +74,7 @@ bool TStil::rahmen_fuellen(const QStyleOption* option, QPainter* painter) {
 bool TStil::feldrahmen_fuellen(const QStyleOption* option, QPainter* painter) {
   const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option);
   if (!rahmen || rahmen->lineWidth != 2 || !(rahmen->state & State_Sunken) ||
-      painter->device()->devicePixelRatio() != 1 ||
-      painter->transform().type() > QTransform::TxTranslate) {
+      !eins_zu_eins(painter)) {
     return false;
   }
   const QRect& r = rahmen->rect;
@@ -93,7 +102,7 @@ bool TStil::feldrahmen_fuellen(const QStyleOption* option, QPainter* painter) {
 bool TStil::kreis_aus_vorrat(const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {
   const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(option);
-  if (!knopf || painter->device()->devicePixelRatio() != 1 || option->rect.isEmpty()) {
+  if (!knopf || !eins_zu_eins(painter) || option->rect.isEmpty()) {
     return false;
   }
   constexpr State aussehen =
