@@ -74,6 +74,8 @@ class Steuerelemente : public QObject {
   void lampe_malt_nur_bei_neuer_farbe_neu();
   void beschriftung_passt_sich_dem_text_an();
   void feld_hoehe_folgt_der_schrift();
+  void schrift_nimmt_die_flaeche_die_es_gibt_data();
+  void schrift_nimmt_die_flaeche_die_es_gibt();
 };
 
 void Steuerelemente::leiste_schreibt_begrenzt_und_meldet_nur_aenderungen() {
@@ -227,6 +229,30 @@ void Steuerelemente::feld_hoehe_folgt_der_schrift() {
   feld->SetText("C0");
   QCOMPARE(QString::fromStdString(feld->Text()), QString("C0"));
   QCOMPARE(zeile->text(), QString("C0"));
+}
+
+// A font is asked of Qt by a face the system has: its own, else the first of its substitutes
+// the system has, spelt as the system spells it; a name with neither is passed on as it is.
+void Steuerelemente::schrift_nimmt_die_flaeche_die_es_gibt_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QStringList>("ersatz");
+  QTest::addColumn<QString>("gefragt");
+  QTest::newRow("its own") << "DejaVu Sans" << QStringList{"Liberation Sans"} << "DejaVu Sans";
+  QTest::newRow("spelt otherwise") << "dejavu SANS" << QStringList{} << "DejaVu Sans";
+  QTest::newRow("a substitute") << "Fehlende Schrift A" << QStringList{"Keine", "DejaVu Sans"}
+                                << "DejaVu Sans";
+  QTest::newRow("none at all") << "Fehlende Schrift B" << QStringList{"Keine"}
+                               << "Fehlende Schrift B";
+}
+
+void Steuerelemente::schrift_nimmt_die_flaeche_die_es_gibt() {
+  QFETCH(QString, name);
+  QFETCH(QStringList, ersatz);
+  QFETCH(QString, gefragt);
+  QFont::insertSubstitutions(name, ersatz);
+  const QFont& schrift = qt_schrift(TFont{name.toStdString(), 9, false});
+  QCOMPARE(schrift.family(), gefragt);
+  QCOMPARE(schrift.pointSize(), 9);
 }
 
 QTEST_MAIN(Steuerelemente)
