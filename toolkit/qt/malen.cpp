@@ -2,10 +2,11 @@
 
 #include <QColor>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
+
+#include "textvorrat.h"
 
 QColor als_qcolor(TColor color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -16,29 +17,21 @@ void qt_canvas::Ursprung(int left, int top) {
   painter_.translate(left, top);
 }
 
-// The window paints few distinct texts in few fonts, again and again while a drag repaints the
-// digits: each is laid out once.
+// Each text is laid out once.
 void qt_canvas::TextRect(const TRect& flaeche, std::string_view text, const TFont& font) {
-  static QHash<std::pair<const QFont*, QString>, QStaticText> gesetzt;
-  constexpr qsizetype hoechstens = 1024;  // labels fed ever new texts must not grow it forever
+  static text_vorrat<QStaticText> gesetzt;
   const QFont& schrift = qt_schrift(font);
   const QString inhalt = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const std::pair<const QFont*, QString> schluessel(&schrift, inhalt);
-  auto gefunden = gesetzt.constFind(schluessel);
-  if (gefunden == gesetzt.cend()) {
-    if (gesetzt.size() >= hoechstens) {
-      gesetzt.clear();
-    }
+  const QStaticText& satz = gesetzt.holen(schrift, inhalt, [&] {
     QStaticText neu(inhalt);
     neu.setTextFormat(Qt::PlainText);
     neu.prepare(painter_.transform(), schrift);
-    gefunden = gesetzt.insert(schluessel, neu);
-  }
+    return neu;
+  });
   painter_.setFont(schrift);
   painter_.setPen(Qt::black);
   const qreal hoehe = QFontMetricsF(schrift).height();
-  painter_.drawStaticText(QPointF(flaeche.Left, flaeche.Top + (flaeche.Height - hoehe) / 2),
-                          *gefunden);
+  painter_.drawStaticText(QPointF(flaeche.Left, flaeche.Top + (flaeche.Height - hoehe) / 2), satz);
 }
 
 namespace {

@@ -1,35 +1,26 @@
 #include "toolkit/plattform.h"
 
 #include <QFontMetrics>
-#include <QHash>
 
 #include "fenster.h"
+#include "textvorrat.h"
 #include "zugang.h"
 
 namespace plattform {
 
 // A label takes the size Qt's own label gives its text: the text's bounding box, left-aligned,
-// tabs expanded. Laying out a text is the costly part, and the window shows few distinct texts
-// in few fonts (96 digits, most of them "0" or "1" in one face), so the size of each text in
-// each font is measured once.
+// tabs expanded. Laying out a text is the costly part, so each is measured once.
 TSize text_groesse(const TFont& font, std::string_view text) {
-  static QHash<std::pair<const QFont*, QString>, QSize> groessen;
-  constexpr qsizetype hoechstens = 1024;  // a label fed ever new texts must not grow it forever
-  const QString inhalt = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  static text_vorrat<QSize> groessen;
   const QFont& schrift = qt_schrift(font);
-  const std::pair<const QFont*, QString> schluessel(&schrift, inhalt);
-  auto gefunden = groessen.constFind(schluessel);
-  if (gefunden == groessen.cend()) {
-    if (groessen.size() >= hoechstens) {
-      groessen.clear();
-    }
+  const QString inhalt = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QSize& groesse = groessen.holen(schrift, inhalt, [&] {
     constexpr int weit = 2000;
-    const QRect umriss =
-        QFontMetrics(qt_schrift(font))
-            .boundingRect(0, 0, weit, weit, Qt::AlignLeft | Qt::TextExpandTabs, inhalt);
-    gefunden = groessen.insert(schluessel, umriss.size());
-  }
-  return {gefunden->width(), gefunden->height()};
+    return QFontMetrics(schrift)
+        .boundingRect(0, 0, weit, weit, Qt::AlignLeft | Qt::TextExpandTabs, inhalt)
+        .size();
+  });
+  return {groesse.width(), groesse.height()};
 }
 
 void text_geaendert(const TLabel& label, const std::string& vorher) {
