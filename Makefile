@@ -4,11 +4,17 @@ BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_ARTEN ?= build-arten
 BUILD_WIN  ?= build-windows
+BUILD_WEB  ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
+# The page is built for size: it is what a learner's device loads.
+WEB_CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=MinSizeRel -DSUBNETZMASKE_WERROR=ON
+# Emscripten's JavaScript optimiser needs Debian's acorn, which a node of another origin does
+# not find by itself.
+export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
 .PHONY: all deps build run test test-linux check-all test-lange test-sanitize test-bauarten windows \
-  test-windows soak bench screenshot package clean
+  test-windows web test-web soak bench screenshot package clean
 
 all: build
 
@@ -25,15 +31,18 @@ run: build
 	$(BUILD)/bin/subnetzmaske
 
 # The plain build and every kind of test it has; beside it, the Windows build and its tests under
-# Wine, which mostly wait for Wine, with their report after the plain build's. The tests labelled
-# check-all (valgrind's memcheck) take long and wait for `make check-all`.
+# Wine and the page and its tests in the browsers, which mostly wait for Wine and the browsers,
+# with their reports after the plain build's. The tests labelled check-all (valgrind's memcheck)
+# take long and wait for `make check-all`.
+NEBENHER = $(BUILD_WIN):test-windows $(BUILD_WEB):test-web
 test: deps
-	@mkdir -p $(BUILD_WIN)
-	@{ $(MAKE) --no-print-directory test-windows >$(BUILD_WIN)/test.log 2>&1; \
-	  echo $$? >$(BUILD_WIN)/test.rc; } & \
-	  $(MAKE) --no-print-directory test-linux; linux=$$?; wait; \
-	  echo "The Windows build and its tests ($(BUILD_WIN)/test.log):"; cat $(BUILD_WIN)/test.log; \
-	  [ $$linux -eq 0 ] && [ "$$(cat $(BUILD_WIN)/test.rc)" -eq 0 ]
+	@for n in $(NEBENHER); do mkdir -p $${n%%:*}; \
+	  { $(MAKE) --no-print-directory $${n#*:} >$${n%%:*}/test.log 2>&1; \
+	    echo $$? >$${n%%:*}/test.rc; } & done; \
+	  $(MAKE) --no-print-directory test-linux; linux=$$?; wait; ok=$$linux; \
+	  for n in $(NEBENHER); do echo "$${n#*:} ($${n%%:*}/test.log):"; cat $${n%%:*}/test.log; \
+	    [ "$$(cat $${n%%:*}/test.rc)" -eq 0 ] || ok=1; done; \
+	  [ $$ok -eq 0 ]
 
 test-linux: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all
@@ -67,6 +76,18 @@ windows: deps $(BUILD_WIN)/CMakeCache.txt
 test-windows: windows
 	ctest --test-dir $(BUILD_WIN) --output-on-failure -j $(JOBS)
 
+# The page for the browser, made with Emscripten: build-web/subnetzmaske.html, one file with
+# everything inside.
+$(BUILD_WEB)/CMakeCache.txt: | deps
+	emcmake cmake -S . -B $(BUILD_WEB) $(WEB_CMAKE_ARGS)
+
+web: deps $(BUILD_WEB)/CMakeCache.txt
+	cmake --build $(BUILD_WEB) -j $(JOBS)
+
+# The page's tests: the logic tests under Node.js, the page in Chromium, Firefox and WebKit.
+test-web: web
+	ctest --test-dir $(BUILD_WEB) --output-on-failure -j $(JOBS)
+
 # A million random user actions against the model (the tests play 100,000).
 soak: build
 	QT_QPA_PLATFORM=offscreen SUBNETZMASKE_AKTIONEN=1000000 $(BUILD)/bin/test_sitzungen
@@ -97,4 +118,4 @@ screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/fenster_foto docs/fenster.png
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_ARTEN) $(BUILD_WIN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_ARTEN) $(BUILD_WIN) $(BUILD_WEB)

@@ -22,4 +22,6 @@ void TScrollBar::SetPosition(int position) {
 void TScrollBar::SetZugang(zugangs_quelle name, zugangs_quelle beschreibung) {
   zugangs_name_ = std::move(name);
   zugangs_beschreibung_ = std::move(beschreibung);
+  ZugangGeaendert(zugang::name);
+  ZugangGeaendert(zugang::beschreibung);
 }

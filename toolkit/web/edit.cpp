@@ -1,0 +1,42 @@
+#include "toolkit/edit.h"
+
+#include "fenster.h"
+
+namespace {
+
+val feld_element() {
+  val element = element_machen("input", "feld");
+  element.set("type", std::string("text"));
+  element.set("spellcheck", false);
+  return element;
+}
+
+}  // namespace
+
+TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
+  fenster_einsetzen(std::make_unique<Fenster>(*this, feld_element()));
+}
+
+TEdit::~TEdit() = default;
+
+void TEdit::SetText(std::string_view text) {
+  if (text == text_) {
+    return;
+  }
+  text_ = std::string(text);
+  fenster().element.set("value", text_);
+}
+
+// Disabled, the browser's field takes no focus and no input, and screen readers read it as
+// unavailable.
+void TEdit::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  fenster().element.set("disabled", !enabled);
+}
+
+// The font's line height plus the frame.
+void TEdit::FontChanged() {
+  TWinControl::FontChanged();
+  constexpr int rahmen = 8;
+  SetHeight(zeilen_hoehe(Font()) + rahmen);
+}

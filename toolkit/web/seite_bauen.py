@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+"""Puts the browser build into one page: the program (Emscripten's JavaScript with its
+WebAssembly inside), the page's script and stylesheet, the embedded face, the main icon and the
+face's licence. The page's Content-Security-Policy allows nothing but its own script and
+stylesheet, by their hashes, WebAssembly, and the icon.
+Usage: seite_bauen.py VORLAGE STIL SKRIPT PROGRAMM SCHRIFT_NORMAL SCHRIFT_FETT SYMBOL FORMULAR
+       LIZENZ AUSGABE"""
+
+import base64
+import hashlib
+import sys
+import xml.etree.ElementTree as ET
+
+
+def lesen(pfad, modus="r"):
+    with open(pfad, modus, **({} if "b" in modus else {"encoding": "utf-8"})) as datei:
+        return datei.read()
+
+
+def b64(pfad):
+    return base64.b64encode(lesen(pfad, "rb")).decode("ascii")
+
+
+def hash_von(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
+
+
+def titel(formular):
+    """The form's own title, as the other builds show it."""
+    return ET.parse(formular).getroot().find("widget/property[@name='windowTitle']/string").text
+
+
+def lizenz(copyright_datei):
+    """The face's part of Debian's copyright file, safe inside an HTML comment."""
+    teil = lesen(copyright_datei).split("\nFiles: debian/")[0]
+    return teil.replace("--", "- -").replace("<", "(").replace(">", ")")
+
+
+def main():
+    (vorlage, stil, skript, programm, normal, fett, symbol, formular, lizenz_datei,
+     ausgabe) = sys.argv[1:11]
+    seite_skript = (lesen(skript).replace("@SCHRIFT_NORMAL@", b64(normal))
+                    .replace("@SCHRIFT_FETT@", b64(fett)))
+    code = lesen(programm) + "\n" + seite_skript
+    css = lesen(stil)
+    csp = ("default-src 'none'; script-src " + hash_von(code) + " 'wasm-unsafe-eval'; style-src "
+           + hash_von(css) + "; img-src data:; base-uri 'none'; form-action 'none'")
+    teile = {"@CSP@": csp, "@TITEL@": titel(formular),
+             "@SYMBOL@": "data:image/x-icon;base64," + b64(symbol),
+             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@SKRIPT@": code}
+    seite = lesen(vorlage)
+    # One pass, so that nothing put in is searched again.
+    anfang = 0
+    ergebnis = []
+    while (stelle := seite.find("@", anfang)) >= 0:
+        ende = seite.find("@", stelle + 1)
+        schluessel = seite[stelle:ende + 1]
+        if ende < 0 or schluessel not in teile:
+            sys.exit(f"{vorlage}: unknown placeholder at {stelle}")
+        ergebnis += [seite[anfang:stelle], teile[schluessel]]
+        anfang = ende + 1
+    ergebnis.append(seite[anfang:])
+    with open(ausgabe, "w", encoding="utf-8") as datei:
+        datei.write("".join(ergebnis))
+
+
+if __name__ == "__main__":
+    main()
