@@ -1,0 +1,291 @@
+"""Headless Chromium driven over its DevTools protocol: one browser with a profile of its own,
+pages as targets on one connection (flat sessions), real input events, screenshots and the
+accessibility tree. The browser and its profile go when the `with` block ends, however it ends.
+
+    with Chromium() as browser:
+        seite = browser.seite()
+        seite.laden(url)
+        seite.taste("End")
+        bild = seite.bild()
+"""
+
+import base64
+import io
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import websocket
+from PIL import Image
+
+GEDULD = 30  # seconds the browser may take to answer or to show something, on a loaded machine
+
+# Big enough for the form at zoom 1, so that the page does not scale it down.
+FENSTER = (1000, 700)
+
+# The keys the tests press: DOM key, DOM code, Windows key code, text typed.
+TASTEN = {
+    "Tab": ("Tab", "Tab", 9, ""),
+    "Enter": ("Enter", "Enter", 13, "\r"),
+    "Space": (" ", "Space", 32, " "),
+    "PageUp": ("PageUp", "PageUp", 33, ""),
+    "PageDown": ("PageDown", "PageDown", 34, ""),
+    "End": ("End", "End", 35, ""),
+    "Home": ("Home", "Home", 36, ""),
+    "ArrowLeft": ("ArrowLeft", "ArrowLeft", 37, ""),
+    "ArrowUp": ("ArrowUp", "ArrowUp", 38, ""),
+    "ArrowRight": ("ArrowRight", "ArrowRight", 39, ""),
+    "ArrowDown": ("ArrowDown", "ArrowDown", 40, ""),
+}
+SHIFT = 8  # the protocol's modifier bit
+# A mouse button's bit in the buttons held.
+KNOPF_BIT = {"none": 0, "left": 1, "right": 2, "middle": 4}
+
+
+class Fehler(Exception):
+    """The browser answered a command with an error, or not in time."""
+
+
+def warten_bis(bedingung, was, geduld=GEDULD):
+    """Polls until bedingung() returns True; any other result is kept to say what it was."""
+    ende = time.monotonic() + geduld
+    while True:
+        ergebnis = bedingung()
+        if ergebnis is True:
+            return
+        if time.monotonic() > ende:
+            raise AssertionError(f"{was}: {ergebnis}")
+        time.sleep(0.05)
+
+
+class Chromium:
+    """The browser process, its profile folder and the connection to it."""
+
+    def __init__(self):
+        self.ordner = tempfile.mkdtemp(prefix="subnetzmaske-chromium-")
+        self.prozess = None
+        self.ws = None
+        self.naechste_nummer = 0
+        self.ereignisse = []  # every event received, in order: (session or None, method, params)
+
+    def __enter__(self):
+        try:
+            self._starten()
+        except BaseException:
+            self.beenden()
+            raise
+        return self
+
+    def __exit__(self, *_):
+        self.beenden()
+
+    def _starten(self):
+        profil = os.path.join(self.ordner, "profil")
+        argumente = ["chromium", "--headless", "--remote-debugging-port=0",
+                     f"--user-data-dir={profil}", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--disable-gpu", "--window-size={},{}".format(*FENSTER),
+                     "about:blank"]
+        # Chromium's sandbox refuses to run as root.
+        if os.geteuid() == 0:
+            argumente.append("--no-sandbox")
+        with open(os.path.join(self.ordner, "chromium.log"), "wb") as protokoll:
+            # A process group of its own: the browser's helpers end with it.
+            self.prozess = subprocess.Popen(argumente, stdin=subprocess.DEVNULL,
+                                            stdout=protokoll, stderr=protokoll,
+                                            start_new_session=True)
+        port_datei = os.path.join(profil, "DevToolsActivePort")
+        warten_bis(lambda: self._port_bekannt(port_datei) or
+                   f"no DevToolsActivePort; browser exit code {self.prozess.poll()}",
+                   "Chromium starts")
+        with open(port_datei, encoding="ascii") as datei:
+            port, pfad = datei.read().split()[:2]
+        self.ws = websocket.create_connection(f"ws://127.0.0.1:{port}{pfad}",
+                                              suppress_origin=True, timeout=GEDULD)
+
+    def _port_bekannt(self, port_datei):
+        if self.prozess.poll() is not None:
+            raise AssertionError(f"Chromium ended with {self.prozess.returncode}: "
+                                 f"{self.protokoll()[-2000:]}")
+        try:
+            with open(port_datei, encoding="ascii") as datei:
+                return len(datei.read().split()) >= 2
+        except FileNotFoundError:
+            return False
+
+    def protokoll(self):
+        """What the browser printed, for a failure's report."""
+        try:
+            with open(os.path.join(self.ordner, "chromium.log"), encoding="utf-8",
+                      errors="replace") as datei:
+                return datei.read()
+        except FileNotFoundError:
+            return ""
+
+    def beenden(self):
+        if self.ws is not None:
+            self.ws.close()
+        if self.prozess is not None and self.prozess.poll() is None:
+            os.killpg(self.prozess.pid, signal.SIGKILL)
+            self.prozess.wait()
+        shutil.rmtree(self.ordner, ignore_errors=True)
+
+    # The protocol.
+    def befehl(self, methode, sitzung=None, **parameter):
+        """Sends a command and returns its result; events that come meanwhile are kept."""
+        self.naechste_nummer += 1
+        nummer = self.naechste_nummer
+        nachricht = {"id": nummer, "method": methode, "params": parameter}
+        if sitzung:
+            nachricht["sessionId"] = sitzung
+        self.ws.send(json.dumps(nachricht))
+        ende = time.monotonic() + GEDULD
+        while True:
+            antwort = self._empfangen(ende - time.monotonic())
+            if antwort is None:
+                raise Fehler(f"{methode}: no answer")
+            if antwort.get("id") == nummer:
+                if "error" in antwort:
+                    raise Fehler(f"{methode}: {antwort['error']}")
+                return antwort["result"]
+
+    def _empfangen(self, zeit):
+        """The next message, events recorded on the way; None when none comes in `zeit`."""
+        if zeit <= 0:
+            return None
+        self.ws.settimeout(zeit)
+        try:
+            nachricht = json.loads(self.ws.recv())
+        except websocket.WebSocketTimeoutException:
+            return None
+        if "method" in nachricht:
+            self.ereignisse.append((nachricht.get("sessionId"), nachricht["method"],
+                                    nachricht.get("params", {})))
+        return nachricht
+
+    def ereignis(self, methode, bedingung=lambda p: True, sitzung=None, geduld=GEDULD, ab=0):
+        """The parameters of the first event of that method (from the session, if given) since
+        event number `ab` that meets the condition; waits for it as long as `geduld`."""
+        ende = time.monotonic() + geduld
+        gesehen = ab
+        while True:
+            for s, m, p in self.ereignisse[gesehen:]:
+                if m == methode and (sitzung is None or s == sitzung) and bedingung(p):
+                    return p
+            gesehen = len(self.ereignisse)
+            if self._empfangen(ende - time.monotonic()) is None and time.monotonic() >= ende:
+                raise AssertionError(f"no event {methode} within {geduld} s")
+
+    def sammeln(self, zeit):
+        """Takes in every event that comes within `zeit` seconds."""
+        ende = time.monotonic() + zeit
+        while self._empfangen(ende - time.monotonic()) is not None:
+            pass
+
+    def seite(self, url="about:blank"):
+        """A new page (a tab of its own) opened at `url`, with a session on it."""
+        ziel = self.befehl("Target.createTarget", url=url)["targetId"]
+        sitzung = self.befehl("Target.attachToTarget", targetId=ziel, flatten=True)["sessionId"]
+        return Seite(self, ziel, sitzung)
+
+
+class Seite:
+    """One page target, through its session."""
+
+    def __init__(self, browser, ziel, sitzung):
+        self.browser = browser
+        self.ziel = ziel
+        self.sitzung = sitzung
+        self.gedrueckt = "none"  # the mouse button held
+
+    def befehl(self, methode, **parameter):
+        return self.browser.befehl(methode, self.sitzung, **parameter)
+
+    def auswerten(self, ausdruck):
+        """The value of a JavaScript expression in the page (a promise's, once it settles)."""
+        antwort = self.befehl("Runtime.evaluate", expression=ausdruck, returnByValue=True,
+                              awaitPromise=True)
+        if "exceptionDetails" in antwort:
+            raise Fehler(f"{ausdruck}: {antwort['exceptionDetails']}")
+        return antwort["result"].get("value")
+
+    def laden(self, url):
+        self.befehl("Page.navigate", url=url)
+        self.form_abwarten()
+
+    def form_abwarten(self):
+        """Until the program has shown its form and painted its panels."""
+        warten_bis(lambda: self.auswerten(
+            "!!document.querySelector('#programm > .form:not([hidden]) .grafik')") or
+            "no form", "the form shows")
+
+    def bild(self):
+        """A screenshot of the viewport, in CSS pixels at zoom 1."""
+        daten = self.befehl("Page.captureScreenshot", format="png")["data"]
+        return Image.open(io.BytesIO(base64.b64decode(daten))).convert("RGB")
+
+    def ax_baum(self):
+        """Chromium's accessibility tree: every node, the ignored ones included."""
+        self.befehl("Accessibility.enable")
+        return self.befehl("Accessibility.getFullAXTree")["nodes"]
+
+    # Input, as the browser gets it from the system.
+    def taste(self, name, modifiers=0):
+        key, code, vk, text = TASTEN[name]
+        gemeinsam = {"key": key, "code": code, "windowsVirtualKeyCode": vk,
+                     "nativeVirtualKeyCode": vk, "modifiers": modifiers}
+        self.befehl("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown",
+                    text=text, unmodifiedText=text, **gemeinsam)
+        self.befehl("Input.dispatchKeyEvent", type="keyUp", **gemeinsam)
+
+    def tasten(self, *namen):
+        for name in namen:
+            self.taste(name)
+
+    def maus(self, art, x, y, knopf="left", zeiger="mouse", **weiter):
+        """A mouse event at the viewport point x, y: art is mousePressed, mouseReleased or
+        mouseMoved; a move or a release is of the button held."""
+        if art == "mousePressed":
+            self.gedrueckt = knopf
+        else:
+            knopf = self.gedrueckt
+        if art == "mouseReleased":
+            self.gedrueckt = "none"
+        self.befehl("Input.dispatchMouseEvent", type=art, x=x, y=y, button=knopf,
+                    buttons=KNOPF_BIT[self.gedrueckt], clickCount=int(art != "mouseMoved"),
+                    pointerType=zeiger, **weiter)
+
+    def druecken(self, x, y, knopf="left", zeiger="mouse"):
+        self.maus("mouseMoved", x, y, zeiger=zeiger)
+        self.maus("mousePressed", x, y, knopf, zeiger)
+
+    def loslassen(self, x, y, zeiger="mouse"):
+        self.maus("mouseReleased", x, y, zeiger=zeiger)
+
+    def klicken(self, x, y, knopf="left", zeiger="mouse"):
+        self.druecken(x, y, knopf, zeiger)
+        self.loslassen(x, y, zeiger)
+
+    def ziehen(self, von, nach, schritte=8, zeiger="mouse"):
+        """Presses the left button at `von`, moves in even steps to `nach` and lets go."""
+        self.druecken(*von, zeiger=zeiger)
+        for i in range(1, schritte + 1):
+            self.maus("mouseMoved", von[0] + (nach[0] - von[0]) * i / schritte,
+                      von[1] + (nach[1] - von[1]) * i / schritte, zeiger=zeiger)
+        self.loslassen(*nach, zeiger=zeiger)
+
+    def rad(self, x, y, delta_y):
+        """A turn of the wheel over x, y: 100 pixels are a notch, positive towards the user."""
+        self.maus("mouseMoved", x, y)
+        self.befehl("Input.dispatchMouseEvent", type="mouseWheel", x=x, y=y, deltaX=0,
+                    deltaY=delta_y)
+
+    def beruehren(self, art, punkte=()):
+        """A touch event: art is touchStart, touchMove, touchEnd or touchCancel; punkte the
+        fingers' viewport points (none for the end)."""
+        self.befehl("Input.dispatchTouchEvent", type=art,
+                    touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(punkte)])
