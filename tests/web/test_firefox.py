@@ -1,0 +1,193 @@
+#!/usr/bin/python3
+"""The page in Firefox ESR, headless, with a fresh profile, driven over WebDriver BiDi: it
+loads the page from its file, waits for the program's form, checks a screenshot of the form as
+it opens, types on the focused scroll bar with real key events and checks the fields and a
+screenshot again.
+
+Usage: test_firefox.py PAGE.html SCREENSHOT.png"""
+
+import base64
+import io
+import json
+import os
+import pathlib
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import websocket
+from PIL import Image
+
+import seite_geometrie as g
+
+GEDULD = 30  # seconds Firefox may take to start, to answer or to show something
+
+# Big enough for the form at zoom 1, so that the page does not scale it down.
+VIEWPORT = {"width": 800, "height": 640}
+
+# Beside what Firefox sets itself for remote control: no first-run pages, no telemetry, no
+# updates, nothing fetched from Mozilla's servers.
+EINSTELLUNGEN = {
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.aboutwelcome.enabled": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "startup.homepage_welcome_url": "",
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "datareporting.healthreport.uploadEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "app.update.disabledForTesting": True,
+    "app.normandy.enabled": False,
+    "services.settings.server": "data:,#remote-settings-dummy/v1",
+}
+
+# WebDriver's key values.
+TASTEN = {"End": "\ue010", "Home": "\ue011", "ArrowLeft": "\ue012", "ArrowRight": "\ue014"}
+
+
+def pruefen(bedingung, text):
+    if not bedingung:
+        raise AssertionError(text)
+
+
+class Firefox:
+    """The browser process, its profile and a BiDi session on its one tab; all gone when the
+    `with` block ends, however it ends."""
+
+    def __init__(self):
+        self.ordner = tempfile.mkdtemp(prefix="subnetzmaske-firefox-")
+        self.protokoll = os.path.join(self.ordner, "firefox.log")
+        self.prozess = None
+        self.ws = None
+        self.nummer = 0
+        self.tab = None
+
+    def __enter__(self):
+        try:
+            self._starten()
+        except BaseException:
+            self.beenden()
+            raise
+        return self
+
+    def __exit__(self, *_):
+        self.beenden()
+
+    def _starten(self):
+        profil = os.path.join(self.ordner, "profil")
+        os.mkdir(profil)
+        with open(os.path.join(profil, "user.js"), "w", encoding="utf-8") as datei:
+            for name, wert in EINSTELLUNGEN.items():
+                datei.write(f"user_pref({json.dumps(name)}, {json.dumps(wert)});\n")
+        with open(self.protokoll, "wb") as protokoll:
+            # A process group of its own: the content processes end with it.
+            self.prozess = subprocess.Popen(
+                ["firefox-esr", "--headless", "--no-remote", "--profile", profil,
+                 "--remote-debugging-port=0", "about:blank"],
+                stdin=subprocess.DEVNULL, stdout=protokoll, stderr=protokoll,
+                start_new_session=True)
+        adresse = self._adresse_abwarten()
+        self.ws = websocket.create_connection(f"{adresse}/session", suppress_origin=True,
+                                              timeout=GEDULD)
+        self.befehl("session.new", capabilities={})
+        self.tab = self.befehl("browsingContext.getTree")["contexts"][0]["context"]
+
+    def _adresse_abwarten(self):
+        """The WebSocket address Firefox says it listens on."""
+        ende = time.monotonic() + GEDULD
+        while time.monotonic() < ende:
+            gefunden = re.search(r"WebDriver BiDi listening on (ws://\S+)", self.ausgabe())
+            if gefunden:
+                return gefunden.group(1)
+            if self.prozess.poll() is not None:
+                raise AssertionError(f"Firefox ended with {self.prozess.returncode}: "
+                                     f"{self.ausgabe()[-2000:]}")
+            time.sleep(0.05)
+        raise AssertionError(f"Firefox did not listen within {GEDULD} s: {self.ausgabe()[-2000:]}")
+
+    def ausgabe(self):
+        """What Firefox printed, for a failure's report."""
+        return pathlib.Path(self.protokoll).read_text(encoding="utf-8", errors="replace")
+
+    def beenden(self):
+        if self.ws is not None:
+            try:
+                self.befehl("browser.close")
+                self.prozess.wait(timeout=10)
+            except (OSError, websocket.WebSocketException, subprocess.TimeoutExpired):
+                pass
+            self.ws.close()
+        if self.prozess is not None and self.prozess.poll() is None:
+            os.killpg(self.prozess.pid, signal.SIGKILL)
+            self.prozess.wait()
+        shutil.rmtree(self.ordner, ignore_errors=True)
+
+    def befehl(self, methode, **parameter):
+        """Sends a command and returns its result."""
+        self.nummer += 1
+        self.ws.send(json.dumps({"id": self.nummer, "method": methode, "params": parameter}))
+        while True:
+            antwort = json.loads(self.ws.recv())
+            if antwort.get("id") == self.nummer:
+                if antwort["type"] == "error":
+                    raise AssertionError(f"{methode}: {antwort['error']}: {antwort['message']}")
+                return antwort["result"]
+
+    def auswerten(self, ausdruck):
+        """The value of a JavaScript expression in the page (a promise's, once it settles)."""
+        antwort = self.befehl("script.evaluate", expression=f"(async () => JSON.stringify("
+                              f"await ({ausdruck})))()", target={"context": self.tab},
+                              awaitPromise=True)
+        if antwort["type"] == "exception":
+            raise AssertionError(f"{ausdruck}: {antwort['exceptionDetails']['text']}")
+        return json.loads(antwort["result"]["value"])
+
+    def tasten(self, *namen):
+        """Presses and releases each key, as the system hands keys to the browser."""
+        aktionen = [{"type": art, "value": TASTEN[name]}
+                    for name in namen for art in ("keyDown", "keyUp")]
+        self.befehl("input.performActions", context=self.tab,
+                    actions=[{"type": "key", "id": "tastatur", "actions": aktionen}])
+
+    def bild(self):
+        daten = self.befehl("browsingContext.captureScreenshot", context=self.tab)["data"]
+        return Image.open(io.BytesIO(base64.b64decode(daten))).convert("RGB")
+
+
+# Resolves once the program has shown its form, or fails after GEDULD.
+FORM_ABWARTEN = f"""new Promise((fertig, fehler) => {{
+  const ende = performance.now() + {GEDULD * 1000};
+  const sehen = () => {g.FORM_GEZEIGT} ? fertig(true)
+    : performance.now() > ende ? fehler(new Error("no form")) : requestAnimationFrame(sehen);
+  sehen();
+}})"""
+
+
+def main():
+    seite, foto = sys.argv[1:3]
+    with Firefox() as fx:
+        fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=VIEWPORT,
+                  devicePixelRatio=1)
+        fx.befehl("browsingContext.navigate", context=fx.tab,
+                  url=pathlib.Path(seite).resolve().as_uri(), wait="complete")
+        fx.auswerten(FORM_ABWARTEN)
+        links, oben, breite, hoehe = fx.auswerten(g.FORM_ORT)
+        pruefen((breite, hoehe) == g.FORM_GROESSE, f"the form is {breite} x {hoehe}")
+        ursprung = (round(links), round(oben))
+        pruefen(fx.auswerten(g.FOKUS) == g.FOKUS_AUF_LEISTE,
+                f"focus at start on {fx.auswerten(g.FOKUS)}")
+        g.bild_abwarten(fx.bild, ursprung, g.panel_werte((0, 0, 0, 0)), 0, foto, GEDULD)
+
+        # 255, then two steps down: 253 is 11111101, a white marker between red ones.
+        fx.tasten("End", "ArrowLeft", "ArrowLeft")
+        erwartet = g.panel_werte((253, 0, 0, 0))
+        felder = fx.auswerten(g.FELDER)
+        pruefen(felder == g.feld_texte(erwartet), f"fields after End, Left, Left: {felder}")
+        g.bild_abwarten(fx.bild, ursprung, erwartet, 253, foto, GEDULD)
+
+
+if __name__ == "__main__":
+    main()
