@@ -35,10 +35,8 @@ void form_geschlossen(TForm& form) {
   }
   hauptform = nullptr;
   emscripten_set_timeout(forms_zerstoeren, 0, nullptr);
-  const val fenster = val::global("window");
-  fenster.call<void>("close");
-  if (!fenster["closed"].as<bool>()) {
-    dom().call<val>("getElementById", std::string("beendet")).set("hidden", false);
+  if (!fenster_schliessen()) {
+    beendet_zeigen();
   }
 }
 

@@ -2,19 +2,9 @@
 
 #include "fenster.h"
 
-namespace {
-
-val feld_element() {
-  val element = element_machen("input", "feld");
-  element.set("type", std::string("text"));
-  element.set("spellcheck", false);
-  return element;
-}
-
-}  // namespace
-
 TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<Fenster>(*this, feld_element()));
+  fenster_einsetzen(std::make_unique<Fenster>(*this, "input", "feld"));
+  fenster().element.eigenschaft("type", "text");
 }
 
 TEdit::~TEdit() = default;
@@ -24,14 +14,14 @@ void TEdit::SetText(std::string_view text) {
     return;
   }
   text_ = std::string(text);
-  fenster().element.set("value", text_);
+  fenster().element.eigenschaft("value", text_);
 }
 
 // Disabled, the browser's field takes no focus and no input, and screen readers read it as
 // unavailable.
 void TEdit::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  fenster().element.set("disabled", !enabled);
+  fenster().element.schalter("disabled", !enabled);
 }
 
 // The font's line height plus the frame.

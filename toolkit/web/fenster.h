@@ -1,7 +1,6 @@
 #pragma once
 
-// The browser backend's side of the control layer. It implements, on the page's DOM through
-// embind (emscripten::val):
+// The browser backend's side of the control layer. It implements, on the page's DOM:
 // - TWinControl: the element behind each windowed control, its place and font in CSS pixels
 //   (the form's 96-dpi pixels), and the elements of its graphic controls, one each, so that
 //   every digit and marker is a node of its own for screen readers;
@@ -12,60 +11,71 @@
 // - what the platform-free controls ask of it (plattform.h): text extents, measured in the
 //   page's embedded face;
 // - TCanvas over the graphic controls' elements.
-// The page (seite.html) hands every DOM event inside the form to web_ereignis with the number
-// of the nearest control's element.
-
-#include <emscripten/val.h>
+// The page (seite.js) hands every DOM event inside the form to web_ereignis with the number of
+// the nearest windowed control's element (its data-nr).
 
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "knoten.h"
 #include "toolkit/steuerelement.h"
 
-using emscripten::val;
+// A DOM event as the page hands it over; arten in the order of seite.js's list.
+struct ereignis {
+  enum art_t {
+    druecken = 0,  // pointerdown
+    bewegen,       // pointermove, only to the element holding the pointer
+    loslassen,     // pointerup, pointercancel, lostpointercapture
+    rad,           // wheel
+    taste,         // keydown
+    wahl,          // change: of a radio button or the range input
+    eingabe,       // input: the range input's value set by a screen reader
+    klick,         // click
+    kontextmenue,  // contextmenu
+  };
+  art_t art;
+  double x;    // clientX of a pointer; the wheel's delta
+  int knopf;   // the pointer's button; the wheel's deltaMode
+  int wert;    // keyCode; the radio button's index or the range input's value
+  int zeiger;  // pointerId
+};
 
 // What was last written into a graphic control's element, so that a repaint writes only what
 // changed: a drag repaints dozens of them at every step.
 struct grafik_element {
-  val element = val::undefined();
+  std::unique_ptr<knoten> element;  // made when first painted
   TRect ort;
   std::string text;
   TFont font;
   TColor fuellung = -1;
   std::string name;
+  int markiert = -1;
 };
 
 struct TWinControl::Fenster {
-  // Takes over `element`, made for `control` and not yet in the page.
-  Fenster(TWinControl& control, val element);
+  // The element for `control`, of `tag` and our stylesheet's `klasse`, in its parent's.
+  Fenster(TWinControl& control, const char* tag, const char* klasse);
   Fenster(const Fenster&) = delete;
   Fenster& operator=(const Fenster&) = delete;
   virtual ~Fenster();
 
-  // A DOM event on the element or inside it ("pointerdown", "keydown", "change", ...).
-  virtual void ereignis(const std::string& art, const val& ereignis);
+  // Answers an event on the element or inside it; true where the browser's own answer is to
+  // be left out (preventDefault).
+  virtual bool ereignis(const ::ereignis& e);
   // The control's place or size changed; the element already stands there.
   virtual void groesse_geaendert() {}
-  // Where the elements of the controls placed in it go.
-  virtual val innen() const { return element; }
 
   TWinControl& control;
-  val element;
-  const int nummer;
+  knoten element;
   std::map<const TControl*, grafik_element> grafik;
 };
-
-inline val dom() {
-  return val::global("document");
-}
-
-// A new element of `tag` with the class `klasse` (our stylesheet's), not yet in the page.
-val element_machen(const char* tag, const char* klasse);
 
 // "12px"
 std::string px(int pixel);
 
+// The font's size in CSS pixels: points at 96 dots per inch, rounded as Windows rounds them.
+int schrift_pixel(const TFont& font);
 // The face, size and style as CSS; every face is the page's embedded Liberation Sans.
 std::string css_schrift(const TFont& font);
 
@@ -73,8 +83,13 @@ std::string css_schrift(const TFont& font);
 int zeilen_hoehe(const TFont& font);
 
 // A caption set into a box's frame, with the frame below it (groupbox.cpp).
-void rahmen_bauen(TWinControl::Fenster& box, std::string_view rolle);
-void rahmen_beschriften(TWinControl::Fenster& box, const std::string& caption);
+struct rahmen {
+  explicit rahmen(TWinControl::Fenster& box, const char* rolle);
+  void beschriften(const std::string& caption) const;
+
+  knoten linie;
+  knoten titel;
+};
 
 // Paints every graphic control of the window and of those inside it; until the form is first
 // shown, nothing is painted.

@@ -1,50 +1,48 @@
 #include "toolkit/plattform.h"
 
 #include <cmath>
-#include <map>
-#include <tuple>
 
 #include "fenster.h"
+#include "schrift_masse.h"
 
 namespace {
 
-// The page's embedded face measured by the browser itself, once for each font and text.
-class messgeraet {
- public:
-  TSize groesse(const TFont& font, std::string_view text) {
-    auto [eintrag, neu] =
-        masse_.try_emplace(std::make_tuple(font.Name, font.Size, font.Bold, std::string(text)));
-    if (neu) {
-      kontext_.set("font", css_schrift(font));
-      const val masse = kontext_.call<val>("measureText", std::string(text));
-      const double hoehe = masse["fontBoundingBoxAscent"].as<double>() +
-                           masse["fontBoundingBoxDescent"].as<double>();
-      eintrag->second = {static_cast<int>(std::ceil(masse["width"].as<double>())),
-                         static_cast<int>(std::ceil(hoehe))};
+// The characters of UTF-8 text; what the face's table lacks counts as a question mark.
+template <class F>
+void je_zeichen(std::string_view text, F mit) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const int laenge = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t zeichen = laenge == 1 ? byte : byte & (0x7F >> laenge);
+    for (int k = 1; k < laenge && i + static_cast<std::size_t>(k) < text.size(); ++k) {
+      zeichen = (zeichen << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     }
-    return eintrag->second;
+    const char32_t index = zeichen - schrift_erstes_zeichen;
+    mit(zeichen >= schrift_erstes_zeichen && index < breiten_normal.size()
+            ? index
+            : U'?' - schrift_erstes_zeichen);
+    i += static_cast<std::size_t>(laenge);
   }
-
- private:
-  val kontext_ = element_machen("canvas", "").call<val>("getContext", std::string("2d"));
-  std::map<std::tuple<std::string, int, bool, std::string>, TSize> masse_;
-};
-
-messgeraet& geraet() {
-  static messgeraet g;
-  return g;
 }
 
 }  // namespace
 
 int zeilen_hoehe(const TFont& font) {
-  return geraet().groesse(font, "").Height;
+  return plattform::text_groesse(font, "").Height;
 }
 
 namespace plattform {
 
+// From the face's own metrics, made at build time: the program sizes its labels before the
+// face has loaded, the same in every browser.
 TSize text_groesse(const TFont& font, std::string_view text) {
-  return geraet().groesse(font, text);
+  const auto& breiten = font.Bold ? breiten_fett : breiten_normal;
+  long einheiten = 0;
+  je_zeichen(text, [&](char32_t index) { einheiten += breiten[index]; });
+  const double pixel_je_einheit = schrift_pixel(font) / static_cast<double>(schrift_em);
+  return {
+      static_cast<int>(std::ceil(einheiten * pixel_je_einheit)),
+      static_cast<int>(std::ceil((schrift_oberlaenge + schrift_unterlaenge) * pixel_je_einheit))};
 }
 
 // The elements carry the new text and state when they are painted, and the browser tells

@@ -1,5 +1,7 @@
 #include "toolkit/radiogroup.h"
 
+#include <vector>
+
 #include "fenster.h"
 
 namespace {
@@ -8,17 +10,39 @@ namespace {
 // the arrow keys move the choice and wrap round, and a choice of another item is reported as
 // a change. They stand in one column below the caption, spread evenly over the box.
 struct gruppen_fenster final : TWinControl::Fenster {
-  using Fenster::Fenster;
+  explicit gruppen_fenster(TRadioGroup& gruppe)
+      : Fenster(gruppe, "div", "box"),
+        titel(*this, "radiogroup"),
+        knoepfe("div", "knoepfe", &element) {}
 
-  val knoepfe = element_machen("div", "knoepfe");
-
-  void ereignis(const std::string& art, const val& ereignis) override {
-    const val knopf = ereignis["target"];
-    if (art == "change" && knopf["type"].as<std::string>() == "radio") {
-      static_cast<TRadioGroup&>(control).SetItemIndex(
-          std::stoi(knopf["dataset"]["index"].as<std::string>()));
+  bool ereignis(const ::ereignis& e) override {
+    if (e.art == ::ereignis::wahl) {
+      static_cast<TRadioGroup&>(control).SetItemIndex(e.wert);
     }
+    return false;
   }
+
+  // An item: its radio button and text in a label, so that a click on the text chooses it.
+  struct zeile {
+    zeile(const knoten& knoepfe, const std::string& gruppe, std::size_t index,
+          const std::string& item)
+        : beschriftung("label", "zeile", &knoepfe),
+          knopf("input", "", &beschriftung),
+          text("span", "", &beschriftung) {
+      knopf.eigenschaft("type", "radio");
+      knopf.eigenschaft("name", gruppe);
+      knopf.attribut("data-index", std::to_string(index));
+      text.eigenschaft("textContent", item);
+    }
+
+    knoten beschriftung;
+    knoten knopf;
+    knoten text;
+  };
+
+  rahmen titel;
+  knoten knoepfe;
+  std::vector<std::unique_ptr<zeile>> zeilen;
 };
 
 gruppen_fenster& gruppe_von(TWinControl::Fenster& fenster) {
@@ -28,41 +52,30 @@ gruppen_fenster& gruppe_von(TWinControl::Fenster& fenster) {
 }  // namespace
 
 TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<gruppen_fenster>(*this, element_machen("div", "box")));
-  rahmen_bauen(fenster(), "radiogroup");
-  fenster().element.call<void>("appendChild", gruppe_von(fenster()).knoepfe);
+  fenster_einsetzen(std::make_unique<gruppen_fenster>(*this));
 }
 
 TRadioGroup::~TRadioGroup() = default;
 
 void TRadioGroup::SetCaption(std::string caption) {
   caption_ = std::move(caption);
-  rahmen_beschriften(fenster(), caption_);
+  gruppe_von(fenster()).titel.beschriften(caption_);
 }
 
 void TRadioGroup::knoepfe_bauen() {
-  val knoepfe = gruppe_von(fenster()).knoepfe;
-  knoepfe.call<void>("replaceChildren");
-  const std::string name = "gruppe" + std::to_string(fenster().nummer);
+  gruppen_fenster& gruppe = gruppe_von(fenster());
+  gruppe.zeilen.clear();
+  const std::string name = "gruppe" + std::to_string(gruppe.element.nummer());
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    val zeile = element_machen("label", "zeile");
-    val knopf = element_machen("input", "");
-    knopf.set("type", std::string("radio"));
-    knopf.set("name", name);
-    knopf["dataset"].set("index", std::to_string(i));
-    val text = element_machen("span", "");
-    text.set("textContent", items_[i]);
-    zeile.call<void>("append", knopf, text);
-    knoepfe.call<void>("appendChild", zeile);
+    gruppe.zeilen.push_back(
+        std::make_unique<gruppen_fenster::zeile>(gruppe.knoepfe, name, i, items_[i]));
   }
   knopf_waehlen(item_index_);
 }
 
 void TRadioGroup::knopf_waehlen(int index) {
-  const val knoepfe =
-      gruppe_von(fenster()).knoepfe.call<val>("querySelectorAll", std::string("input"));
-  const int anzahl = knoepfe["length"].as<int>();
-  for (int i = 0; i < anzahl; ++i) {
-    knoepfe[i].set("checked", i == index);
+  const auto& zeilen = gruppe_von(fenster()).zeilen;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    zeilen[i]->knopf.schalter("checked", static_cast<int>(i) == index);
   }
 }

@@ -25,45 +25,63 @@ constexpr double zeilen_je_raste = 3;
 // it, invisible and untouched by the pointer, holds the keyboard focus and tells screen
 // readers the value, the name and the description; a screen reader that adjusts it (a swipe
 // with VoiceOver) moves the bar.
+// Key codes the bar answers.
+enum taste : int {
+  bild_hoch = 33,
+  bild_runter,
+  ende,
+  pos1,
+  links_taste,
+  hoch,
+  rechts_taste,
+  runter
+};
+
 struct leisten_fenster final : TWinControl::Fenster {
-  leisten_fenster(TScrollBar& leiste, val element) : Fenster(leiste, std::move(element)) {
-    for (val* teil : {&links, &griff, &rechts, &wert, &beschreibung}) {
-      this->element.call<void>("appendChild", *teil);
+  explicit leisten_fenster(TScrollBar& leiste) : Fenster(leiste, "div", "leiste") {
+    for (const knoten* teil : {&links, &griff, &rechts}) {
+      teil->attribut("aria-hidden", "true");
     }
-    for (val* pfeil : {&links, &rechts, &griff}) {
-      pfeil->call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
-    }
-    wert.set("type", std::string("range"));
-    wert.set("step", std::string("1"));
-    beschreibung.set("id", "beschreibung" + std::to_string(nummer));
-    beschreibung.set("hidden", true);
-    wert.call<void>("setAttribute", std::string("aria-describedby"),
-                    beschreibung["id"].as<std::string>());
+    wert.eigenschaft("type", "range");
+    wert.eigenschaft("step", "1");
+    const std::string id = "beschreibung" + std::to_string(beschreibung.nummer());
+    beschreibung.eigenschaft("id", id);
+    beschreibung.schalter("hidden", true);
+    wert.attribut("aria-describedby", id);
   }
 
   ~leisten_fenster() override { anhalten(); }
 
-  void groesse_geaendert() override { griff_zeigen(); }
-
-  void griff_zeigen() const { griff["style"].set("left", px(griff_links())); }
-
-  void ereignis(const std::string& art, const val& e) override {
-    if (art == "pointerdown") {
-      druecken(e);
-    } else if (art == "pointermove") {
-      bewegen(e);
-    } else if (art == "pointerup" || art == "pointercancel" || art == "lostpointercapture") {
-      loslassen();
-    } else if (art == "wheel") {
-      drehen(e);
-    } else if (art == "keydown") {
-      taste(e);
-    } else if (art == "input" || art == "change") {
-      leiste().SetPosition(std::stoi(wert["value"].as<std::string>()));
-    } else if (art == "contextmenu") {
-      e.call<void>("preventDefault");
+  bool ereignis(const ::ereignis& e) override {
+    switch (e.art) {
+      case ::ereignis::druecken:
+        druecken(e);
+        return true;
+      case ::ereignis::bewegen:
+        bewegen(e);
+        return false;
+      case ::ereignis::loslassen:
+        loslassen();
+        return false;
+      case ::ereignis::rad:
+        drehen(e);
+        return true;
+      case ::ereignis::taste:
+        return tastendruck(e.wert);
+      case ::ereignis::wahl:
+      case ::ereignis::eingabe:
+        leiste().SetPosition(e.wert);
+        return false;
+      case ::ereignis::kontextmenue:
+        return true;
+      default:
+        return false;
     }
   }
+
+  void groesse_geaendert() override { griff_zeigen(); }
+
+  void griff_zeigen() const { griff.stil("left", px(griff_links())); }
 
   // The thumb's left edge for the bar's position.
   int griff_links() const {
@@ -78,11 +96,11 @@ struct leisten_fenster final : TWinControl::Fenster {
 
   int pfeil_breite() const { return control.Height(); }
 
-  val links = element_machen("div", "pfeil links");
-  val griff = element_machen("div", "griff");
-  val rechts = element_machen("div", "pfeil rechts");
-  val wert = element_machen("input", "wert");
-  val beschreibung = element_machen("div", "");
+  knoten links{"div", "pfeil links", &element};
+  knoten griff{"div", "griff", &element};
+  knoten rechts{"div", "pfeil rechts", &element};
+  knoten wert{"input", "wert", &element};
+  knoten beschreibung{"div", "", &element};
 
  private:
   enum class teil { keins, links, rinne_links, griff, rinne_rechts, rechts };
@@ -91,8 +109,8 @@ struct leisten_fenster final : TWinControl::Fenster {
 
   // x in the bar's own pixels, whatever the page's zoom or scaling: measured against the
   // bar's place on the screen, taken when the button went down.
-  double x_von(const val& e) const {
-    return (e["clientX"].as<double>() - ort_links_) * control.Width() / ort_breite_;
+  double x_von(const ::ereignis& e) const {
+    return (e.x - ort_links_) * control.Width() / ort_breite_;
   }
 
   teil teil_bei(double x) const {
@@ -109,21 +127,19 @@ struct leisten_fenster final : TWinControl::Fenster {
     return x < griff_x + pfeil_breite() ? teil::griff : teil::rinne_rechts;
   }
 
-  void druecken(const val& e) {
-    e.call<void>("preventDefault");
-    if (e["button"].as<int>() != 0 || gedrueckt_ != teil::keins) {
+  void druecken(const ::ereignis& e) {
+    if (e.knopf != 0 || gedrueckt_ != teil::keins) {
       return;
     }
-    wert.call<void>("focus", val::object());
-    const val ort = element.call<val>("getBoundingClientRect");
-    ort_links_ = ort["left"].as<double>();
-    ort_breite_ = std::max(ort["width"].as<double>(), 1.0);
-    element.call<void>("setPointerCapture", e["pointerId"]);
+    wert.fokus();
+    ort_links_ = element.links_auf_dem_schirm();
+    ort_breite_ = std::max(element.breite_auf_dem_schirm(), 1.0);
+    element.zeiger_fangen(e.zeiger);
     x_ = x_von(e);
     gedrueckt_ = teil_bei(x_);
     if (gedrueckt_ == teil::griff) {
       griff_abstand_ = x_ - griff_links();
-      griff.call<void>("setAttribute", std::string("data-gedrueckt"), std::string(""));
+      griff.attribut("data-gedrueckt", "");
       return;
     }
     zeigen_gedrueckt(true);
@@ -131,7 +147,7 @@ struct leisten_fenster final : TWinControl::Fenster {
     timer_ = emscripten_set_timeout(&leisten_fenster::wiederholen, erste_verzoegerung, this);
   }
 
-  void bewegen(const val& e) {
+  void bewegen(const ::ereignis& e) {
     if (gedrueckt_ == teil::keins) {
       return;
     }
@@ -153,7 +169,7 @@ struct leisten_fenster final : TWinControl::Fenster {
 
   void loslassen() {
     if (gedrueckt_ == teil::griff) {
-      griff.call<void>("removeAttribute", std::string("data-gedrueckt"));
+      griff.attribut_weg("data-gedrueckt");
     }
     zeigen_gedrueckt(false);
     anhalten();
@@ -176,38 +192,34 @@ struct leisten_fenster final : TWinControl::Fenster {
   // One step of the held part, while the pointer is over it; in the trough, until the thumb
   // has reached the pointer.
   void schritt() {
-    TScrollBar& l = leiste();
-    const teil unter = teil_bei(x_);
-    if (unter != gedrueckt_) {
+    if (teil_bei(x_) != gedrueckt_) {
       return;
     }
+    TScrollBar& l = leiste();
     const bool zurueck = gedrueckt_ == teil::links || gedrueckt_ == teil::rinne_links;
     l.SetPosition(l.Position() + (zurueck ? -1 : 1));
   }
 
   // A held arrow button looks pressed while the pointer is over it.
-  void zeigen_gedrueckt(bool gedrueckt) {
+  void zeigen_gedrueckt(bool gedrueckt) const {
     if (gedrueckt_ != teil::links && gedrueckt_ != teil::rechts) {
       return;
     }
-    val& pfeil = gedrueckt_ == teil::links ? links : rechts;
+    const knoten& pfeil = gedrueckt_ == teil::links ? links : rechts;
     if (gedrueckt) {
-      pfeil.call<void>("setAttribute", std::string("data-gedrueckt"), std::string(""));
+      pfeil.attribut("data-gedrueckt", "");
     } else {
-      pfeil.call<void>("removeAttribute", std::string("data-gedrueckt"));
+      pfeil.attribut_weg("data-gedrueckt");
     }
   }
 
-  void drehen(const val& e) {
-    e.call<void>("preventDefault");
-    const int art = e["deltaMode"].as<int>();
-    const double raste = art == 0 ? pixel_je_raste : art == 1 ? zeilen_je_raste : 1;
-    const double delta =
-        e["deltaY"].as<double>() != 0 ? e["deltaY"].as<double>() : e["deltaX"].as<double>();
-    rest_ += delta / raste;
+  // deltaMode 0 is pixels, 1 lines, 2 pages.
+  void drehen(const ::ereignis& e) {
+    const double raste = e.knopf == 0 ? pixel_je_raste : e.knopf == 1 ? zeilen_je_raste : 1;
+    rest_ += e.x / raste;
     // A notch of a wheel that reports less (some systems give 53 pixels) is still one step.
-    if (std::abs(rest_) < 1 && std::abs(delta) >= raste / 3) {
-      rest_ = delta > 0 ? 1 : -1;
+    if (std::abs(rest_) < 1 && std::abs(e.x) >= raste / 3) {
+      rest_ = e.x > 0 ? 1 : -1;
     }
     TScrollBar& l = leiste();
     for (; rest_ >= 1; rest_ -= 1) {
@@ -220,21 +232,28 @@ struct leisten_fenster final : TWinControl::Fenster {
 
   // Left, Up and Page Up a step down, Right, Down and Page Down a step up, Home and End the
   // ends; the range input's own keys (Up steps up there) are not used.
-  void taste(const val& e) {
-    const std::string name = e["key"].as<std::string>();
+  bool tastendruck(int code) {
     TScrollBar& l = leiste();
-    if (name == "ArrowLeft" || name == "ArrowUp" || name == "PageUp") {
-      l.SetPosition(l.Position() - 1);
-    } else if (name == "ArrowRight" || name == "ArrowDown" || name == "PageDown") {
-      l.SetPosition(l.Position() + 1);
-    } else if (name == "Home") {
-      l.SetPosition(l.Min());
-    } else if (name == "End") {
-      l.SetPosition(l.Max());
-    } else {
-      return;
+    switch (code) {
+      case links_taste:
+      case hoch:
+      case bild_hoch:
+        l.SetPosition(l.Position() - 1);
+        return true;
+      case rechts_taste:
+      case runter:
+      case bild_runter:
+        l.SetPosition(l.Position() + 1);
+        return true;
+      case pos1:
+        l.SetPosition(l.Min());
+        return true;
+      case ende:
+        l.SetPosition(l.Max());
+        return true;
+      default:
+        return false;
     }
-    e.call<void>("preventDefault");
   }
 
   teil gedrueckt_ = teil::keins;
@@ -253,7 +272,7 @@ leisten_fenster& leiste_von(TWinControl::Fenster& fenster) {
 }  // namespace
 
 TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<leisten_fenster>(*this, element_machen("div", "leiste")));
+  fenster_einsetzen(std::make_unique<leisten_fenster>(*this));
   bereich_zeigen();
 }
 
@@ -261,17 +280,17 @@ TScrollBar::~TScrollBar() = default;
 
 void TScrollBar::bereich_zeigen() {
   leisten_fenster& f = leiste_von(fenster());
-  f.wert.set("min", std::to_string(min_));
-  f.wert.set("max", std::to_string(max_));
-  f.wert.set("value", std::to_string(position_));
+  f.wert.eigenschaft("min", std::to_string(min_));
+  f.wert.eigenschaft("max", std::to_string(max_));
+  f.wert.eigenschaft("value", std::to_string(position_));
   f.griff_zeigen();
 }
 
 void TScrollBar::ZugangGeaendert(zugang art) {
   leisten_fenster& f = leiste_von(fenster());
   if (art == zugang::name && zugangs_name_) {
-    f.wert.call<void>("setAttribute", std::string("aria-label"), zugangs_name_());
+    f.wert.attribut("aria-label", zugangs_name_());
   } else if (art == zugang::beschreibung && zugangs_beschreibung_) {
-    f.beschreibung.set("textContent", zugangs_beschreibung_());
+    f.beschreibung.eigenschaft("textContent", zugangs_beschreibung_());
   }
 }

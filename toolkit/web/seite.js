@@ -3,26 +3,44 @@
 "use strict";
 (() => {
   const schriften = [["400", "@SCHRIFT_NORMAL@"], ["700", "@SCHRIFT_FETT@"]];
-  // Every DOM event the controls answer; the program finds the control by data-nr.
-  const arten = ["pointerdown", "pointermove", "pointerup", "pointercancel", "lostpointercapture",
-    "wheel", "keydown", "change", "input", "click", "contextmenu"];
+  // Every DOM event the controls answer, as the program numbers them (toolkit/web/fenster.h);
+  // the program finds the control by data-nr.
+  const arten = {
+    pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 2, lostpointercapture: 2,
+    wheel: 3, keydown: 4, change: 5, input: 6, click: 7, contextmenu: 8,
+  };
+  const wert = (e) => {
+    if (e.type === "keydown") return e.keyCode;
+    const ziel = e.target;
+    return Number("index" in ziel.dataset ? ziel.dataset.index : ziel.value) | 0;
+  };
 
-  const bytes = (text) => Uint8Array.from(atob(text), (z) => z.charCodeAt(0));
+  const bytes = (text) => {
+    const zeichen = atob(text);
+    const ergebnis = new Uint8Array(zeichen.length);
+    for (let i = 0; i < zeichen.length; i++) ergebnis[i] = zeichen.charCodeAt(i);
+    return ergebnis;
+  };
 
-  // Texts are measured when the form is built: the face must be there before.
-  const schriften_laden = () => Promise.all(schriften.map(([gewicht, daten]) => {
+  // The program knows the face's metrics: it builds the form while the face loads.
+  for (const [gewicht, daten] of schriften) {
     const face = new FontFace("Formular", bytes(daten), { weight: gewicht });
     document.fonts.add(face);
-    return face.load();
-  }));
+    face.load();
+  }
 
   const weiterreichen = (programm) => {
-    for (const art of arten) {
-      document.addEventListener(art, (e) => {
+    for (const [name, art] of Object.entries(arten)) {
+      document.addEventListener(name, (e) => {
         const ziel = e.target instanceof Element ? e.target.closest("[data-nr]") : null;
         // A moving pointer matters only to the control that holds it.
-        if (ziel && (art !== "pointermove" || ziel.hasPointerCapture(e.pointerId))) {
-          programm.web_ereignis(Number(ziel.dataset.nr), e);
+        if (!ziel || (art === arten.pointermove && !ziel.hasPointerCapture(e.pointerId))) return;
+        const rad = art === arten.wheel;
+        const x = rad ? (e.deltaY || e.deltaX) : (e.clientX ?? 0);
+        const knopf = rad ? e.deltaMode : (e.button ?? 0);
+        if (programm._web_ereignis(Number(ziel.dataset.nr), art, x, knopf, wert(e),
+          e.pointerId ?? 0)) {
+          e.preventDefault();
         }
       }, { passive: false });
     }
@@ -38,7 +56,8 @@
   };
 
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
-  schriften_laden().then(() => subnetzmaske_laden()).then((programm) => {
+  // The program is ready when its factory returns (the module is compiled without waiting).
+  Promise.resolve(subnetzmaske_laden()).then((programm) => {
     weiterreichen(programm);
     einpassen();
     addEventListener("resize", einpassen);

@@ -1,0 +1,135 @@
+#include "knoten.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+// JavaScript, which the formatter would take for C++.
+// clang-format off
+// The elements by their numbers; 0 is the page's #programm.
+EM_JS(void, js_neu, (int nummer, const char* tag, const char* klasse, int eltern,
+                     const char* stil), {
+  const e = document.createElement(UTF8ToString(tag));
+  e.className = UTF8ToString(klasse);
+  if (stil) e.style.cssText = UTF8ToString(stil);
+  const el = Module.elemente || (Module.elemente = [document.getElementById("programm")]);
+  el[eltern].appendChild(e);
+  el[nummer] = e;
+});
+EM_JS(void, js_weg, (int nummer), {
+  Module.elemente[nummer].remove();
+  delete Module.elemente[nummer];
+});
+EM_JS(void, js_attribut, (int nummer, const char* name, const char* wert),
+      { Module.elemente[nummer].setAttribute(UTF8ToString(name), UTF8ToString(wert)); });
+EM_JS(void, js_attribut_weg, (int nummer, const char* name),
+      { Module.elemente[nummer].removeAttribute(UTF8ToString(name)); });
+EM_JS(void, js_eigenschaft, (int nummer, const char* name, const char* wert),
+      { Module.elemente[nummer][UTF8ToString(name)] = UTF8ToString(wert); });
+EM_JS(void, js_schalter, (int nummer, const char* name, int an),
+      { Module.elemente[nummer][UTF8ToString(name)] = !!an; });
+EM_JS(void, js_stil, (int nummer, const char* name, const char* wert),
+      { Module.elemente[nummer].style.setProperty(UTF8ToString(name), UTF8ToString(wert)); });
+EM_JS(void, js_ort, (int nummer, int links, int oben, int breite, int hoehe), {
+  const s = Module.elemente[nummer].style;
+  s.left = links + "px";
+  s.top = oben + "px";
+  s.width = breite + "px";
+  s.height = hoehe + "px";
+});
+EM_JS(void, js_fokus, (int nummer), {
+  Module.elemente[nummer].focus({preventScroll: true});
+});
+EM_JS(void, js_ersten_fokussieren, (int nummer), {
+  const erstes = Module.elemente[nummer].querySelector(
+      "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
+  if (erstes) erstes.focus({preventScroll: true});
+});
+EM_JS(void, js_zeiger_fangen, (int nummer, int zeiger),
+      { Module.elemente[nummer].setPointerCapture(zeiger); });
+EM_JS(double, js_schirm, (int nummer, int breite), {
+  const r = Module.elemente[nummer].getBoundingClientRect();
+  return breite ? r.width : r.left;
+});
+EM_JS(void, js_titel, (const char* titel), { document.title = UTF8ToString(titel); });
+EM_JS(int, js_schliessen, (), {
+  window.close();
+  return window.closed;
+});
+EM_JS(void, js_beendet, (), { document.getElementById("beendet").hidden = false; });
+// clang-format on
+
+namespace {
+
+int naechste_nummer = 1;
+
+}  // namespace
+
+knoten::knoten(const char* tag, const char* klasse, const knoten* eltern)
+    : nummer_(naechste_nummer++) {
+  js_neu(nummer_, tag, klasse, eltern ? eltern->nummer_ : 0, nullptr);
+}
+
+knoten::knoten(const char* tag, const char* klasse, const knoten* eltern, const std::string& stil)
+    : nummer_(naechste_nummer++) {
+  js_neu(nummer_, tag, klasse, eltern ? eltern->nummer_ : 0, stil.c_str());
+}
+
+knoten::~knoten() {
+  js_weg(nummer_);
+}
+
+void knoten::attribut(const char* name, const std::string& wert) const {
+  js_attribut(nummer_, name, wert.c_str());
+}
+
+void knoten::attribut_weg(const char* name) const {
+  js_attribut_weg(nummer_, name);
+}
+
+void knoten::eigenschaft(const char* name, const std::string& wert) const {
+  js_eigenschaft(nummer_, name, wert.c_str());
+}
+
+void knoten::schalter(const char* name, bool an) const {
+  js_schalter(nummer_, name, an);
+}
+
+void knoten::stil(const char* name, const std::string& wert) const {
+  js_stil(nummer_, name, wert.c_str());
+}
+
+void knoten::ort(int links, int oben, int breite, int hoehe) const {
+  js_ort(nummer_, links, oben, breite, hoehe);
+}
+
+void knoten::fokus() const {
+  js_fokus(nummer_);
+}
+
+void knoten::ersten_fokussieren() const {
+  js_ersten_fokussieren(nummer_);
+}
+
+void knoten::zeiger_fangen(int zeiger) const {
+  js_zeiger_fangen(nummer_, zeiger);
+}
+
+double knoten::links_auf_dem_schirm() const {
+  return js_schirm(nummer_, 0);
+}
+
+double knoten::breite_auf_dem_schirm() const {
+  return js_schirm(nummer_, 1);
+}
+
+void seiten_titel(const std::string& titel) {
+  js_titel(titel.c_str());
+}
+
+bool fenster_schliessen() {
+  return js_schliessen() != 0;
+}
+
+void beendet_zeigen() {
+  js_beendet();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+// An element of the page, reached by its number through a few small JavaScript functions
+// (knoten.cpp). The program writes thousands of properties while it builds the form and dozens
+// at every step of a drag; calls through embind's general machinery, without the code it would
+// generate at run time (the page allows no eval), cost tens of microseconds each, these a
+// fraction of one.
+class knoten {
+ public:
+  // A new element of `tag` with our stylesheet's `klasse`, at the end of `eltern` (the page's
+  // #programm when there is none).
+  knoten(const char* tag, const char* klasse, const knoten* eltern);
+  // The same with its style given at once, in CSS: one write instead of several.
+  knoten(const char* tag, const char* klasse, const knoten* eltern, const std::string& stil);
+  knoten(const knoten&) = delete;
+  knoten& operator=(const knoten&) = delete;
+  // Takes the element out of the page.
+  ~knoten();
+
+  int nummer() const { return nummer_; }
+
+  void attribut(const char* name, const std::string& wert) const;
+  void attribut_weg(const char* name) const;
+  // A property of the element: textContent, value, type, id ...
+  void eigenschaft(const char* name, const std::string& wert) const;
+  // hidden, disabled, checked ...
+  void schalter(const char* name, bool an) const;
+  // A property of its style, by its CSS name.
+  void stil(const char* name, const std::string& wert) const;
+  // Its place and size in CSS pixels, relative to its parent element.
+  void ort(int links, int oben, int breite, int hoehe) const;
+  void fokus() const;
+  // Gives the focus to the first element inside that takes it from the Tab key.
+  void ersten_fokussieren() const;
+  void zeiger_fangen(int zeiger) const;
+
+  // Its left edge and width on the screen, after the page's zoom and scaling.
+  double links_auf_dem_schirm() const;
+  double breite_auf_dem_schirm() const;
+
+ private:
+  int nummer_;
+};
+
+// The page's title.
+void seiten_titel(const std::string& titel);
+
+// Closes the page's window where the browser lets a script do so; false where it does not.
+bool fenster_schliessen();
+// Shows the page's word that the program has ended.
+void beendet_zeigen();
