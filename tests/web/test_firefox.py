@@ -112,13 +112,10 @@ class Firefox:
         """What Firefox printed, for a failure's report."""
         return pathlib.Path(self.protokoll).read_text(encoding="utf-8", errors="replace")
 
+    # The profile is thrown away: the browser need not shut down in order, which takes it
+    # seconds on a loaded machine.
     def beenden(self):
         if self.ws is not None:
-            try:
-                self.befehl("browser.close")
-                self.prozess.wait(timeout=10)
-            except (OSError, websocket.WebSocketException, subprocess.TimeoutExpired):
-                pass
             self.ws.close()
         if self.prozess is not None and self.prozess.poll() is None:
             os.killpg(self.prozess.pid, signal.SIGKILL)
