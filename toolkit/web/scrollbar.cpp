@@ -79,7 +79,13 @@ struct leisten_fenster final : TWinControl::Fenster {
     }
   }
 
-  void groesse_geaendert() override { griff_zeigen(); }
+  // The arrow buttons and the thumb are as wide as the bar is high.
+  void groesse_geaendert() override {
+    for (const knoten* teil : {&links, &griff, &rechts}) {
+      teil->stil("width", px(pfeil_breite()));
+    }
+    griff_zeigen();
+  }
 
   void griff_zeigen() const { griff.stil("left", px(griff_links())); }
 
