@@ -46,13 +46,20 @@
     }
   };
 
-  const form = document.getElementById("programm");
+  // The form at its own size where the page has room for it, else scaled down as a whole.
+  // The page's layout viewport (clientWidth) is what counts: a phone zoomed out to a wide page
+  // reports a wider window. The box around the form takes the scaled size, so that nothing
+  // widens the page.
+  const programm = document.getElementById("programm");
   const einpassen = () => {
-    const f = form.firstElementChild;
-    if (!f) return;
-    const faktor = Math.min(1, innerWidth / f.offsetWidth, innerHeight / f.offsetHeight);
+    const form = programm.firstElementChild;
+    if (!form) return;
+    const seite = document.documentElement;
+    const faktor = Math.min(1, seite.clientWidth / form.offsetWidth,
+      seite.clientHeight / form.offsetHeight);
     form.style.transform = faktor < 1 ? `scale(${faktor})` : "";
-    document.body.style.overflow = faktor < 1 ? "hidden" : "";
+    programm.style.width = `${form.offsetWidth * faktor}px`;
+    programm.style.height = `${form.offsetHeight * faktor}px`;
   };
 
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
