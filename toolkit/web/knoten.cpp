@@ -55,7 +55,10 @@ EM_JS(int, js_schliessen, (), {
   window.close();
   return window.closed;
 });
-EM_JS(void, js_beendet, (), { document.getElementById("beendet").hidden = false; });
+EM_JS(void, js_beendet, (), {
+  document.getElementById("programm").hidden = true;
+  document.getElementById("beendet").hidden = false;
+});
 // clang-format on
 
 namespace {

@@ -49,5 +49,5 @@ void seiten_titel(const std::string& titel);
 
 // Closes the page's window where the browser lets a script do so; false where it does not.
 bool fenster_schliessen();
-// Shows the page's word that the program has ended.
+// Shows the page's word that the program has ended in place of the form.
 void beendet_zeigen();
