@@ -105,7 +105,8 @@ class Chromium:
         with open(port_datei, encoding="ascii") as datei:
             port, pfad = datei.read().split()[:2]
         self.ws = websocket.create_connection(f"ws://127.0.0.1:{port}{pfad}",
-                                              suppress_origin=True, timeout=GEDULD)
+                                              suppress_origin=True, timeout=GEDULD,
+                                              skip_utf8_validation=True)
 
     def _port_bekannt(self, port_datei):
         if self.prozess.poll() is not None:
@@ -148,6 +149,9 @@ class Chromium:
             antwort = self._empfangen(ende - time.monotonic())
             if antwort is None:
                 raise Fehler(f"{methode}: no answer")
+            if (antwort.get("method") == "Target.detachedFromTarget" and sitzung and
+                    antwort["params"].get("sessionId") == sitzung):
+                raise Fehler(f"{methode}: the page went away")
             if antwort.get("id") == nummer:
                 if "error" in antwort:
                     raise Fehler(f"{methode}: {antwort['error']}")
@@ -225,7 +229,7 @@ class Seite:
 
     def bild(self):
         """A screenshot of the viewport, in CSS pixels at zoom 1."""
-        daten = self.befehl("Page.captureScreenshot", format="png")["data"]
+        daten = self.befehl("Page.captureScreenshot", format="png", optimizeForSpeed=True)["data"]
         return Image.open(io.BytesIO(base64.b64decode(daten))).convert("RGB")
 
     def ax_baum(self):
@@ -260,7 +264,6 @@ class Seite:
                     pointerType=zeiger, **weiter)
 
     def druecken(self, x, y, knopf="left", zeiger="mouse"):
-        self.maus("mouseMoved", x, y, zeiger=zeiger)
         self.maus("mousePressed", x, y, knopf, zeiger)
 
     def loslassen(self, x, y, zeiger="mouse"):

@@ -123,8 +123,9 @@ class Sitzung:
             seite.laden(url)
         self.modell = Modell()
         self.orte = json.loads(seite.auswerten(ORTE))
-        self.null = None  # a digit "0" as the page shows it at the start
-        self.eins = None  # a digit "1", as first seen
+        # A digit "0", as every digit shows at the start; a "1", as first seen.
+        self.null = self.ziffern(PANELS[0], seite.bild())[0]
+        self.eins = None
 
     # What the page says of itself.
     def zustand(self):
@@ -180,16 +181,18 @@ class Sitzung:
     # The screen.
     def lampen(self, panel, bild):
         x, y, _, _ = self.ort(panel)
-        return [bild.getpixel((round(x) + spalte(p) + LAMPE // 2, round(y) + LAMPEN_OBEN +
-                               LAMPE // 2)) for p in range(1, 33)]
+        pixel = bild.load()
+        return [pixel[round(x) + spalte(p) + LAMPE // 2, round(y) + LAMPEN_OBEN + LAMPE // 2]
+                for p in range(1, 33)]
 
     def ziffern(self, panel, bild):
         """Each digit's cell as rows of dark pixels."""
         x, y, _, _ = self.ort(panel)
+        pixel = bild.load()
         zellen = []
         for p in range(1, 33):
             links, oben = round(x) + spalte(p), round(y) + ZIFFERN_OBEN
-            zellen.append(tuple(tuple(sum(bild.getpixel((links + dx, oben + dy))) < 300
+            zellen.append(tuple(tuple(sum(pixel[links + dx, oben + dy]) < 300
                                       for dx in range(SPALTEN_ABSTAND - 2))
                                 for dy in range(ZIFFERN_HOEHE)))
         return zellen
@@ -207,9 +210,21 @@ class Sitzung:
         """The thumb's left edge, found by its dark right edge: the one column of the trough
         that is black from top to bottom."""
         x, y, b, h = map(round, self.ort("ScrollBar1"))
+        pixel = bild.load()
         kanten = [dx for dx in range(h, b - h)
-                  if all(sum(bild.getpixel((x + dx, y + dy))) < 100 for dy in range(2, h - 2))]
+                  if all(sum(pixel[x + dx, y + dy]) < 100 for dy in range(2, h - 2))]
         return kanten[0] - (h - 1) if len(kanten) == 1 else f"edges at {kanten}"
+
+    def pfeil_abwarten(self, seite, gedrueckt):
+        """Until the left or right arrow looks pressed (its dark right edge gone grey) or
+        raised."""
+        x, y, b, h = map(round, self.ort("ScrollBar1"))
+        kante = x + (h - 1 if seite == "links" else b - 1), y + h // 2
+
+        def farbe():
+            pixel = self.seite.bild().getpixel(kante)
+            return pixel == ((159,) * 3 if gedrueckt else (0, 0, 0)) or pixel
+        warten_bis(farbe, f"the {seite} arrow {('raised', 'pressed')[gedrueckt]}")
 
     def abweichung(self):
         """What of the page differs from the model; True if nothing."""
@@ -445,9 +460,9 @@ def maus(s):
     for punkt, knopf in ((s.rechts_pfeil(), "right"), (s.rechts_pfeil(), "middle"),
                          (s.leiste(b - h - 4), "right"), (s.griff_mitte(0), "right")):
         s.seite.klicken(*punkt, knopf=knopf)
-    time.sleep(0.3)
-    menues = s.seite.auswerten("menues")
-    pruefen(menues and all(menues), f"the browser's menu kept away: {menues}")
+    warten_bis(lambda: len(s.seite.auswerten("menues")) == 3 or s.seite.auswerten("menues"),
+               "a menu asked for at each right click")
+    pruefen(all(s.seite.auswerten("menues")), "the browser's menu kept away")
     s.zeigt("right and middle buttons")
 
     s.tippen(s.rechts_pfeil())
@@ -540,8 +555,10 @@ def halten(s):
     if time.monotonic() - gedrueckt < ERSTE_VERZOEGERUNG * 0.75:
         pruefen(sofort == vorher + 1, f"one step at once, then a pause: {vorher} to {sofort}")
     time.sleep(0.6)
+    s.pfeil_abwarten("rechts", True)
     s.seite.loslassen(*s.rechts_pfeil())
     gehalten = time.monotonic() - gedrueckt
+    s.pfeil_abwarten("rechts", False)
     nachher = s.wert()
     hoechstens = 2 + int((gehalten - ERSTE_VERZOEGERUNG) / WIEDERHOLUNG) + 1
     pruefen(vorher + 3 <= nachher <= vorher + hoechstens,
@@ -551,15 +568,21 @@ def halten(s):
     s.modell.setzen(nachher)
     s.zeigt("the right arrow held")
 
-    # Held while the pointer is off it, the arrow waits; back on it, it goes on.
+    # Held, the arrow looks pressed while the pointer is on it; off it, it looks raised and
+    # waits; back on it, it goes on.
+    vorher = s.wert()
     s.seite.druecken(*s.links_pfeil())
+    s.pfeil_abwarten("links", True)
     s.seite.maus("mouseMoved", *s.leiste(b / 2))
-    s.modell.schieben(-1)
+    s.pfeil_abwarten("links", False)
+    gewartet = s.wert()
     time.sleep(0.5)
-    pruefen(s.wert() == s.modell.position, f"off the arrow: {s.wert()}")
+    pruefen(vorher > gewartet == s.wert(), f"off the arrow: {vorher}, {gewartet}, {s.wert()}")
     s.seite.maus("mouseMoved", *s.links_pfeil())
-    warten_bis(lambda: s.wert() <= s.modell.position - 2 or s.wert(), "back on the arrow")
+    s.pfeil_abwarten("links", True)
+    warten_bis(lambda: s.wert() <= gewartet - 2 or s.wert(), "back on the arrow")
     s.seite.loslassen(*s.links_pfeil())
+    s.pfeil_abwarten("links", False)
     s.modell.setzen(s.wert())
 
     # The trough held right of the thumb: the thumb comes up to the pointer and stops there.
@@ -622,6 +645,7 @@ def schliessen(s):
     browser.befehl("Target.setDiscoverTargets", discover=True)
     allein = browser.seite(s.url)
     t = Sitzung(allein, s.url, geladen=True)
+    pruefen(allein.auswerten("history.length") == 1, "a tab with the page alone")
     t.fokus_auf("adressen:0")
     for ziel in ("bloecke:0", "Button1", "Button2"):
         t.fokus_auf(ziel)
@@ -633,7 +657,9 @@ def schliessen(s):
     allein.taste("Space")
     browser.ereignis("Target.targetDestroyed", lambda p: p["targetId"] == allein.ziel, ab=ab)
 
-    # The test's own tab came from about:blank: the browser keeps it open.
+    # The tab that showed the page before: the browser keeps it open.
+    s.seite.laden(s.url + "?wieder")
+    pruefen(s.seite.auswerten("history.length") > 1, "a tab with history")
     s.tippen(s.rechts_pfeil())
     s.tippen(s.mitte("Button2"))
     beendet_pruefen(s.seite)
@@ -715,10 +741,7 @@ def main():
     fall, seite = sys.argv[1:3]
     url = pathlib.Path(seite).resolve().as_uri()
     with Chromium() as browser:
-        s = Sitzung(browser.seite(), url)
-        bild = s.seite.bild()
-        s.null = s.ziffern(PANELS[0], bild)[0]
-        FAELLE[fall](s)
+        FAELLE[fall](Sitzung(browser.seite(), url))
     print(f"{fall}: passed")
 
 

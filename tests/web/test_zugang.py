@@ -1,0 +1,166 @@
+#!/usr/bin/python3
+"""The page as screen readers meet it in Chromium: the browser's accessibility tree (what it
+hands to AT-SPI, UI Automation and the macOS accessibility API), read before and after an
+address and a mask are typed with real keys: the role, name, value and state of every digit,
+marker, caption and field, of the boxes and radio groups, the radio buttons, the buttons and
+the scroll bar.
+
+Usage: test_zugang.py SEITE.html"""
+
+import pathlib
+import sys
+
+from cdp import Chromium
+from test_seite import Sitzung, bits, pruefen
+
+TITEL = {"ip_adresse": "IP-Adresse", "subnetzmaske": "Subnetzmaske",
+         "und_ergebnis": "Ergebnis der logischen UND's"}
+BESCHRIFTUNGEN = [f"{b}. Block {art}:" for art in ("Dezimal", "Hexadezimal") for b in range(1, 5)]
+GRUPPEN = {"adressen": ("IP-Adresse", [" IP-Adresse", "Subnetzmaske"]),
+           "bloecke": ("Bl\u00f6cke", [f"{b}. Block" for b in range(1, 5)])}
+
+
+class Baum:
+    """Chromium's accessibility tree as a reader walks it: the nodes that it does not ignore,
+    each with its role, name, value, description and properties."""
+
+    def __init__(self, knoten):
+        self.nach_id = {k["nodeId"]: k for k in knoten}
+        self.wurzel = knoten[0]
+
+    def kinder(self, knoten):
+        """The children a reader meets: those the browser ignores give theirs in their place."""
+        ergebnis = []
+        for kind_id in knoten.get("childIds", []):
+            kind = self.nach_id[kind_id]
+            ergebnis += self.kinder(kind) if kind.get("ignored") else [kind]
+        return ergebnis
+
+    def alle(self, knoten=None):
+        knoten = knoten or self.wurzel
+        ergebnis = [] if knoten.get("ignored") else [knoten]
+        for kind_id in knoten.get("childIds", []):
+            ergebnis += self.alle(self.nach_id[kind_id])
+        return ergebnis
+
+    def eines(self, rolle, name, in_knoten=None):
+        treffer = [k for k in self.alle(in_knoten) if rolle_von(k) == rolle and
+                   name_von(k) == name]
+        pruefen(len(treffer) == 1, f"one {rolle} named {name!r}: {len(treffer)}")
+        return treffer[0]
+
+    def text(self, knoten):
+        """The text inside a node, as its static texts read."""
+        if rolle_von(knoten) == "StaticText":
+            return name_von(knoten)
+        return "".join(self.text(k) for k in self.kinder(knoten))
+
+
+def rolle_von(knoten):
+    return knoten.get("role", {}).get("value")
+
+
+def name_von(knoten):
+    return knoten.get("name", {}).get("value")
+
+
+def wert_von(knoten):
+    return knoten.get("value", {}).get("value")
+
+
+def eigenschaften(knoten):
+    return {e["name"]: e["value"].get("value") for e in knoten.get("properties", [])}
+
+
+def beschreiben(knoten):
+    return (rolle_von(knoten), name_von(knoten), wert_von(knoten), eigenschaften(knoten))
+
+
+def panel_pruefen(baum, panel, werte):
+    """A panel's group, named by its title, and its 32 digits, 32 markers, 8 captions and 8
+    fields, each kind in its order."""
+    titel = TITEL[panel]
+    gruppe = baum.eines("group", titel, baum.eines("group", "Ausgabeseite"))
+    teile = baum.kinder(gruppe)
+    ziffern = [k for k in teile if rolle_von(k) == "textbox" and ", Bit " in name_von(k)]
+    lampen = [k for k in teile if rolle_von(k) == "checkbox"]
+    felder = [k for k in teile if rolle_von(k) == "textbox" and k not in ziffern]
+    texte = [baum.text(k) for k in teile if rolle_von(k) == "generic"]
+    pruefen(texte == [titel] + BESCHRIFTUNGEN, f"{titel}: the title and the captions {texte}")
+    pruefen(len(teile) == 1 + 32 + 32 + 8 + 8, f"{titel} has {len(teile)} parts")
+    for p, (bit, ziffer, lampe) in enumerate(zip(bits(werte), ziffern, lampen)):
+        name = f"{titel}, {p // 8 + 1}. Block, Bit {p % 8 + 1}"
+        e = eigenschaften(ziffer)
+        pruefen((name_von(ziffer), wert_von(ziffer), e.get("readonly"), e.get("focusable"))
+                == (name, str(bit), True, None), f"digit {beschreiben(ziffer)} for {werte}")
+        pruefen((name_von(lampe), eigenschaften(lampe).get("checked")) ==
+                (name + ", Lampe", "true" if bit else "false"),
+                f"marker {beschreiben(lampe)} for {werte}")
+    pruefen((len(ziffern), len(lampen)) == (32, 32), f"{titel}: {len(ziffern)} digits, "
+            f"{len(lampen)} markers")
+    for i, feld in enumerate(felder):
+        block, art = i % 4 + 1, ("dezimal", "hexadezimal")[i // 4]
+        wert = werte[block - 1]
+        pruefen((name_von(feld), wert_von(feld), eigenschaften(feld).get("disabled")) ==
+                (f"{titel}, {block}. Block {art}", str(wert) if i < 4 else format(wert, "X"),
+                 True), f"field {beschreiben(feld)} for {werte}")
+    pruefen(len(felder) == 8, f"{titel}: {len(felder)} fields")
+
+
+def eingabe_pruefen(baum, s):
+    """The input side: the bar, the radio groups with the choice, the buttons."""
+    eingabe = baum.eines("group", "Eingabeseite")
+    m = s.modell
+    ip, maske, und = m.panels().values()
+    punktiert = [".".join(map(str, w)) for w in (ip, maske, und)]
+    leiste = baum.eines("slider", f"{TITEL[list(TITEL)[m.adresse]]}, {m.block + 1}. Block",
+                        eingabe)
+    e = eigenschaften(leiste)
+    pruefen((wert_von(leiste), e.get("valuemin"), e.get("valuemax"), e.get("orientation"),
+             e.get("focusable")) == (m.position, 0, 255, "horizontal", True),
+            f"the bar {beschreiben(leiste)}")
+    beschreibung = leiste.get("description", {}).get("value")
+    pruefen(beschreibung == "IP-Adresse {}, Subnetzmaske {}, Ergebnis {}".format(*punktiert),
+            f"the bar's description {beschreibung!r}")
+    for gruppe, (titel, items) in GRUPPEN.items():
+        knoepfe = [k for k in baum.alle(baum.eines("radiogroup", titel, eingabe))
+                   if rolle_von(k) == "radio"]
+        gewaehlt = m.adresse if gruppe == "adressen" else m.block
+        # A name's leading blank is not read: " IP-Adresse" is named "IP-Adresse".
+        pruefen([(name_von(k), eigenschaften(k).get("checked")) for k in knoepfe] ==
+                [(item.strip(), "true" if i == gewaehlt else "false")
+                 for i, item in enumerate(items)], f"{titel}: {list(map(beschreiben, knoepfe))}")
+    for knopf in ("Reset", "schlie\u00dfen"):
+        pruefen(eigenschaften(baum.eines("button", knopf, eingabe)).get("focusable"),
+                f"{knopf} takes the focus")
+
+
+def alles_pruefen(s):
+    baum = Baum(s.seite.ax_baum())
+    pruefen((rolle_von(baum.wurzel), name_von(baum.wurzel)) == ("RootWebArea", "Form1"),
+            f"the page {beschreiben(baum.wurzel)}")
+    for panel, werte in s.modell.panels().items():
+        panel_pruefen(baum, panel, werte)
+    eingabe_pruefen(baum, s)
+    return baum
+
+
+def main():
+    url = pathlib.Path(sys.argv[1]).resolve().as_uri()
+    with Chromium() as browser:
+        s = Sitzung(browser.seite(), url)
+        baum = alles_pruefen(s)
+        fokus = [k for k in baum.alle() if eigenschaften(k).get("focused")]
+        pruefen([rolle_von(k) for k in fokus] == ["RootWebArea", "slider"],
+                f"focused at the start: {list(map(beschreiben, fokus))}")
+        s.adresse_tippen([192, 168, 1, 10])
+        alles_pruefen(s)
+        s.andere_adresse()
+        alles_pruefen(s)
+        s.adresse_tippen([255, 255, 255, 0])
+        alles_pruefen(s)
+    print("zugang: passed")
+
+
+if __name__ == "__main__":
+    main()
