@@ -32,5 +32,5 @@ TButton::~TButton() = default;
 
 void TButton::SetCaption(std::string caption) {
   caption_ = std::move(caption);
-  fenster().element.eigenschaft("textContent", caption_);
+  fenster().element.text(caption_);
 }

@@ -49,6 +49,7 @@ struct grafik_element {
   std::string text;
   TFont font;
   TColor fuellung = -1;
+  int ecken = -1;
   std::string name;
   int markiert = -1;
 };

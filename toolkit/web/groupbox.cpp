@@ -13,7 +13,7 @@ rahmen::rahmen(TWinControl::Fenster& box, const char* rolle)
 }
 
 void rahmen::beschriften(const std::string& caption) const {
-  titel.eigenschaft("textContent", caption);
+  titel.text(caption);
   titel.schalter("hidden", caption.empty());
 }
 

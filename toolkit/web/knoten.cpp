@@ -25,6 +25,15 @@ EM_JS(void, js_attribut_weg, (int nummer, const char* name),
       { Module.elemente[nummer].removeAttribute(UTF8ToString(name)); });
 EM_JS(void, js_eigenschaft, (int nummer, const char* name, const char* wert),
       { Module.elemente[nummer][UTF8ToString(name)] = UTF8ToString(wert); });
+EM_JS(void, js_text, (int nummer, const char* text), {
+  const e = Module.elemente[nummer];
+  const t = e.firstChild;
+  if (t && t.nodeType == Node.TEXT_NODE && !t.nextSibling) {
+    t.data = UTF8ToString(text);
+  } else {
+    e.textContent = UTF8ToString(text);
+  }
+});
 EM_JS(void, js_schalter, (int nummer, const char* name, int an),
       { Module.elemente[nummer][UTF8ToString(name)] = !!an; });
 EM_JS(void, js_stil, (int nummer, const char* name, const char* wert),
@@ -91,6 +100,10 @@ void knoten::attribut_weg(const char* name) const {
 
 void knoten::eigenschaft(const char* name, const std::string& wert) const {
   js_eigenschaft(nummer_, name, wert.c_str());
+}
+
+void knoten::text(const std::string& text) const {
+  js_text(nummer_, text.c_str());
 }
 
 void knoten::schalter(const char* name, bool an) const {

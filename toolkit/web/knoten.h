@@ -23,7 +23,10 @@ class knoten {
 
   void attribut(const char* name, const std::string& wert) const;
   void attribut_weg(const char* name) const;
-  // A property of the element: textContent, value, type, id ...
+  // Its text: the one text node it holds, changed in place, so that the browser makes no new
+  // node at every step of a drag.
+  void text(const std::string& text) const;
+  // A property of the element: value, type, id ...
   void eigenschaft(const char* name, const std::string& wert) const;
   // hidden, disabled, checked ...
   void schalter(const char* name, bool an) const;

@@ -32,7 +32,7 @@ struct gruppen_fenster final : TWinControl::Fenster {
       knopf.eigenschaft("type", "radio");
       knopf.eigenschaft("name", gruppe);
       knopf.attribut("data-index", std::to_string(index));
-      text.eigenschaft("textContent", item);
+      text.text(item);
     }
 
     knoten beschriftung;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "fenster.h"
 
@@ -107,6 +108,7 @@ struct leisten_fenster final : TWinControl::Fenster {
   knoten rechts{"div", "pfeil rechts", &element};
   knoten wert{"input", "wert", &element};
   knoten beschreibung{"div", "", &element};
+  std::pair<int, int> bereich_gezeigt{0, -1};
 
  private:
   enum class teil { keins, links, rinne_links, griff, rinne_rechts, rechts };
@@ -284,10 +286,14 @@ TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
 
 TScrollBar::~TScrollBar() = default;
 
+// A drag writes the position at every step; the range only when it changes.
 void TScrollBar::bereich_zeigen() {
   leisten_fenster& f = leiste_von(fenster());
-  f.wert.eigenschaft("min", std::to_string(min_));
-  f.wert.eigenschaft("max", std::to_string(max_));
+  if (f.bereich_gezeigt.first != min_ || f.bereich_gezeigt.second != max_) {
+    f.bereich_gezeigt = {min_, max_};
+    f.wert.eigenschaft("min", std::to_string(min_));
+    f.wert.eigenschaft("max", std::to_string(max_));
+  }
   f.wert.eigenschaft("value", std::to_string(position_));
   f.griff_zeigen();
 }
@@ -297,6 +303,6 @@ void TScrollBar::ZugangGeaendert(zugang art) {
   if (art == zugang::name && zugangs_name_) {
     f.wert.attribut("aria-label", zugangs_name_());
   } else if (art == zugang::beschreibung && zugangs_beschreibung_) {
-    f.beschreibung.eigenschaft("textContent", zugangs_beschreibung_());
+    f.beschreibung.text(zugangs_beschreibung_());
   }
 }

@@ -45,7 +45,7 @@ class dom_canvas final : public TCanvas {
     if (text != ziel_.text) {
       ziel_.text = std::string(text);
       if (ziel_.element) {
-        ziel_.element->eigenschaft("textContent", ziel_.text);
+        ziel_.element->text(ziel_.text);
       }
     }
   }
@@ -56,6 +56,9 @@ class dom_canvas final : public TCanvas {
     if (fuellung != ziel_.fuellung) {
       ziel_.fuellung = fuellung;
       schreiben("background-color", css_farbe(fuellung));
+    }
+    if (ellipse != ziel_.ecken) {
+      ziel_.ecken = ellipse;
       schreiben("border-radius", std::to_string(ellipse / 2.0) + "px");
     }
   }
@@ -105,7 +108,7 @@ void element_machen(const TGraphicControl& control, const knoten& box, grafik_el
     ziel.element->attribut("aria-readonly", "true");
   }
   if (!ziel.text.empty()) {
-    ziel.element->eigenschaft("textContent", ziel.text);
+    ziel.element->text(ziel.text);
   }
 }
 
