@@ -295,6 +295,8 @@ void TScrollBar::bereich_zeigen() {
     f.wert.eigenschaft("max", std::to_string(max_));
   }
   f.wert.eigenschaft("value", std::to_string(position_));
+  // Chromium tells screen readers of a value that a script sets only through aria-valuenow.
+  f.wert.attribut("aria-valuenow", std::to_string(position_));
   f.griff_zeigen();
 }
 
