@@ -5,12 +5,14 @@ as PKCS#12: the program, signed before it goes into the installer, and the insta
 accepted by osslsigncode against that authority and against no other; the program's
 certificate table where Windows looks for it; each file, its signature removed, the same
 byte for byte as the one built unsigned; the password never on a command line or in what the
-build says. The signed installer installs under Wine (inside mit-wine.sh) and the program
-starts from its shortcut. A wrong or missing password or a missing key stops a step with one
+build says. Countersigned by a timestamp server only when one is named: one that openssl
+runs here for the test. The signed installer installs under Wine (inside mit-wine.sh) and the
+program starts from its shortcut. A wrong or missing password or a missing key stops a step with one
 line and leaves no file behind.
 Usage (inside mit-wine.sh): signatur.py OBJCOPY PROGRAM-debug.exe PROGRAM.exe VERSION"""
 
 import filecmp
+import http.server
 import ntpath
 import os
 import shutil
@@ -18,6 +20,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 import pefile
@@ -33,6 +36,61 @@ PASSWORT = "Kenn wort & 'so' weiter"
 WIN_CERT_REVISION_2_0, WIN_CERT_TYPE_PKCS_SIGNED_DATA = 0x0200, 0x0002
 # The DER form of the object identifier of PKCS #7 signed data, 1.2.840.113549.1.7.2.
 SIGNED_DATA = bytes.fromhex("06092a864886f70d010702")
+
+
+class Zeitstempeldienst(http.server.ThreadingHTTPServer):
+    """An RFC 3161 timestamp server on this machine, in FOLDER: `openssl ts -reply` answers
+    each request, signed by a timestamping certificate of the test's authority."""
+
+    def __init__(self, ordner, zertifikate):
+        super().__init__(("127.0.0.1", 0), Zeitstempelanfrage)
+        self.ordner, self.anfragen = ordner, 0
+        schluessel, zertifikat = (os.path.join(ordner, name) for name in ("tsa.key", "tsa.pem"))
+        erweiterungen = os.path.join(ordner, "tsa.ext")
+        with open(erweiterungen, "w", encoding="ascii") as datei:
+            datei.write("basicConstraints = CA:FALSE\nkeyUsage = critical, digitalSignature\n"
+                        "extendedKeyUsage = critical, timeStamping\n")
+        anfrage = os.path.join(ordner, "tsa.csr")
+        for befehl in (["req", "-newkey", "rsa:2048", "-noenc", "-subj",
+                        "/CN=Subnetzmaske Test Timestamps", "-keyout", schluessel, "-out", anfrage],
+                       ["x509", "-req", "-in", anfrage, "-CA", zertifikate["ca.pem"], "-CAkey",
+                        zertifikate["ca.key"], "-days", "2", "-extfile", erweiterungen,
+                        "-out", zertifikat]):
+            subprocess.run(["openssl", *befehl], check=True, capture_output=True)
+        with open(os.path.join(ordner, "serial"), "w", encoding="ascii") as datei:
+            datei.write("01\n")
+        self.konfiguration = os.path.join(ordner, "tsa.cnf")
+        with open(self.konfiguration, "w", encoding="ascii") as datei:
+            datei.write(f"[tsa]\ndefault_tsa = test\n[test]\nserial = {ordner}/serial\n"
+                        f"signer_cert = {zertifikat}\nsigner_key = {schluessel}\n"
+                        "signer_digest = sha256\ndefault_policy = 1.2.3.4.1\n"
+                        "digests = sha256, sha384, sha512\ness_cert_id_alg = sha256\n")
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def adresse(self):
+        return f"http://127.0.0.1:{self.server_address[1]}/"
+
+
+class Zeitstempelanfrage(http.server.BaseHTTPRequestHandler):
+    def do_POST(self):
+        dienst = self.server
+        anfrage = os.path.join(dienst.ordner, "anfrage.tsq")
+        antwort = os.path.join(dienst.ordner, "antwort.tsr")
+        with open(anfrage, "wb") as datei:
+            datei.write(self.rfile.read(int(self.headers["Content-Length"])))
+        subprocess.run(["openssl", "ts", "-reply", "-config", dienst.konfiguration,
+                        "-queryfile", anfrage, "-out", antwort], check=True, capture_output=True)
+        dienst.anfragen += 1
+        with open(antwort, "rb") as datei:
+            inhalt = datei.read()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/timestamp-reply")
+        self.send_header("Content-Length", str(len(inhalt)))
+        self.end_headers()
+        self.wfile.write(inhalt)
+
+    def log_message(self, *_):
+        pass
 
 
 def umgebung(signatur, werkzeuge=None):
@@ -91,6 +149,11 @@ class Signiert(unittest.TestCase):
             "PKCS#12": cls.ausliefern("p12", {"SIGN_PKCS12": z["code.p12"],
                                               "SIGN_PASS": PASSWORT}),
         }
+        cls.zeitstempel = Zeitstempeldienst(cls.neu("zeitstempel"), z)
+        cls.addClassCleanup(cls.zeitstempel.shutdown)
+        cls.mit_zeitstempel = cls.ausliefern("mit-zeitstempel", {
+            "SIGN_PKCS12": z["code.p12"], "SIGN_PASS": PASSWORT,
+            "SIGN_TIMESTAMP": cls.zeitstempel.adresse()})
 
     @classmethod
     def neu(cls, name):
@@ -135,6 +198,19 @@ class Signiert(unittest.TestCase):
             self.assertTrue(filecmp.cmp(dateien["programm im paket"], dateien["programm"],
                                         shallow=False))
 
+    def test_zeitstempel_vom_genannten_dienst(self):
+        # The program and the installer asked it once each, the signatures for the layout not.
+        self.assertEqual(self.zeitstempel.anfragen, 2)
+        for welche in ("programm im paket", "paket"):
+            with self.subTest(datei=welche):
+                antwort = osslsigncode("verify", "-CAfile", self.zertifikate["ca.pem"],
+                                       "-TSA-CAfile", self.zertifikate["ca.pem"],
+                                       "-in", self.mit_zeitstempel[welche])
+                bericht = antwort.stdout + antwort.stderr
+                self.assertEqual(antwort.returncode, 0, bericht)
+                self.assertIn("Timestamp Server Signature verification: ok", bericht)
+                self.assertIn("Subject: /CN=Subnetzmaske Test Timestamps", bericht)
+
     def test_zertifikatstabelle_im_programm(self):
         for art, dateien in self.signiert.items():
             with self.subTest(art=art):
@@ -176,15 +252,15 @@ class Signiert(unittest.TestCase):
     def test_passwort_nie_im_befehl_und_nie_gesagt(self):
         with open(self.aufrufe, encoding="utf-8") as datei:
             aufrufe = datei.read().splitlines()
-        # In each of the two releases, the program and the installer signed with the key;
+        # In each of the three releases, the program and the installer signed with the key;
         # the signatures for their layout alone need no password.
         mit_schluessel = [a for a in aufrufe if a.startswith("sign ") and "-n layout" not in a]
-        self.assertEqual(len(mit_schluessel), 2 * 2, aufrufe)
+        self.assertEqual(len(mit_schluessel), 3 * 2, aufrufe)
         for aufruf in mit_schluessel:
             self.assertRegex(aufruf, r" -readpass /dev/fd/\d+ ")
         self.assertEqual([a for a in aufrufe if PASSWORT in a], [])
-        for art, dateien in self.signiert.items():
-            self.assertNotIn(PASSWORT, dateien["gesagt"], art)
+        for dateien in (*self.signiert.values(), self.mit_zeitstempel):
+            self.assertNotIn(PASSWORT, dateien["gesagt"])
 
     def test_falsches_passwort_oder_fehlender_schluessel_halten_an(self):
         z = self.zertifikate
