@@ -156,7 +156,7 @@ def unsigniert_wie_signiert(datei):
     built unsigned equals a signed one with its signature removed. osslsigncode writes that
     layout only for a signature, so the file is signed with a certificate made for this
     alone, and that signature is removed again."""
-    with tempfile.TemporaryDirectory() as ordner:
+    with tempfile.TemporaryDirectory(dir=os.path.dirname(os.path.abspath(datei))) as ordner:
         zertifikat = os.path.join(ordner, "zertifikat.pem")
         schluessel = os.path.join(ordner, "schluessel.pem")
         subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
