@@ -7,6 +7,7 @@ it writes none, as the linker does.
 Usage: programm_ausliefern.py OBJCOPY PROGRAM-debug.exe OUTPUT.exe"""
 
 import os
+import shutil
 import subprocess
 import sys
 
@@ -24,6 +25,7 @@ def ausliefern(objcopy, mit_symbolen, ausgabe):
         auslieferung.unsigniert_wie_signiert(programm)
         if signatur:
             auslieferung.signieren(programm, "Subnetzmaske", signatur)
+        shutil.copymode(mit_symbolen, programm)
         return programm
 
     auslieferung.entstehen(ausgabe, machen)
