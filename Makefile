@@ -14,7 +14,7 @@ WEB_CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=MinSizeRel -DSUBNETZMASKE_WERROR=ON
 export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
 .PHONY: all deps build run test test-linux check-all test-lange test-sanitize test-bauarten windows \
-  test-windows web test-web soak bench screenshot package clean
+  test-windows test-windows-lange web test-web soak bench screenshot package clean
 
 all: build
 
@@ -48,8 +48,8 @@ test-linux: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all
 
 # Everything `make test` runs, then the plain build's long tests, the sanitizer build and its
-# tests, and every build type with g++ and clang.
-check-all: test test-lange test-sanitize test-bauarten
+# tests, every build type with g++ and clang, and the Windows build's long test.
+check-all: test test-lange test-sanitize test-bauarten test-windows-lange
 
 test-lange: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L check-all
@@ -69,12 +69,18 @@ test-bauarten: deps
 $(BUILD_WIN)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD_WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake $(CMAKE_ARGS)
 
+# Signed when given a certificate (msi/auslieferung.py): `make windows SIGN_CERT=... SIGN_KEY=...`
+# or SIGN_PKCS12=..., with the password in the environment's SIGN_PASS.
 windows: deps $(BUILD_WIN)/CMakeCache.txt
 	cmake --build $(BUILD_WIN) -j $(JOBS)
 
 # The Windows build's tests: the logic tests under Wine, the program file and its installer.
 test-windows: windows
-	ctest --test-dir $(BUILD_WIN) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_WIN) --output-on-failure -j $(JOBS) -LE check-all
+
+# Its long test: two whole Windows builds of the working tree, compared byte for byte.
+test-windows-lange: windows
+	ctest --test-dir $(BUILD_WIN) --output-on-failure -L check-all
 
 # The page for the browser, made with Emscripten: build-web/subnetzmaske.html, one file with
 # everything inside.

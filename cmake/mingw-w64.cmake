@@ -21,9 +21,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Marked as written for Windows 6.0 and later, as Microsoft's linker marks 64-bit programs;
 # binutils would mark 5.2 (Windows XP x64), for which Windows keeps older behaviour, such as
-# the frame metrics it reports to programs of that age.
+# the frame metrics it reports to programs of that age. No time of the link in the header,
+# which Windows never reads: the same sources link to the same file.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ \
 -Wl,--major-subsystem-version,6,--minor-subsystem-version,0 \
--Wl,--major-os-version,6,--minor-os-version,0")
+-Wl,--major-os-version,6,--minor-os-version,0 -Wl,--no-insert-timestamp")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/mit-wine.sh)

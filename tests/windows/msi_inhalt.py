@@ -3,17 +3,23 @@
 for all users of the machine, without a dialogue or a restart, that installs the program and
 its licence under Program Files and a shortcut in the Start menu, lists the product under
 "Apps and features" with its publisher, version and icon, and replaces earlier versions.
+Built again from the same files, elsewhere and later, it is the same package, byte for byte.
 Usage: msi_inhalt.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico MSI_BAUEN"""
 
+import calendar
 import filecmp
 import os
 import re
+import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
-from pruefmittel import inhaber, msi_eigenschaften, msi_tabelle, msiinfo, spaetere_version
+from pruefmittel import (inhaber, msi_eigenschaften, msi_tabelle, msi_zusammenfassung, msiinfo,
+                         spaetere_version)
 
 PAKET, PROGRAMM, VERSION, LIZENZ, SYMBOL, MSI_BAUEN = sys.argv[1:7]
 del sys.argv[1:7]
@@ -22,6 +28,31 @@ GUID = re.compile(r"\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{1
 KOMPONENTE_64_BIT = 0x100
 NUR_ERKENNEN = 0x2
 HOECHSTE_EINGESCHLOSSEN = 0x200
+BAUM = os.path.dirname(os.path.dirname(os.path.abspath(MSI_BAUEN)))
+
+
+def quelldatum():
+    """The date the package is to carry: SOURCE_DATE_EPOCH, else the last commit's."""
+    if "SOURCE_DATE_EPOCH" in os.environ:
+        return int(os.environ["SOURCE_DATE_EPOCH"])
+    return int(subprocess.run(["git", "-C", BAUM, "log", "-1", "--format=%ct"], check=True,
+                              capture_output=True, text=True).stdout)
+
+
+def cabinet_daten(cab):
+    """Name and time (UTC, to two seconds, as MS-DOS counts) of each file in a cabinet."""
+    assert cab[:4] == b"MSCF"
+    stelle, = struct.unpack_from("<I", cab, 16)
+    anzahl, = struct.unpack_from("<H", cab, 28)
+    daten = {}
+    for _ in range(anzahl):
+        datum, uhrzeit = struct.unpack_from("<HH", cab, stelle + 10)
+        ende = cab.index(b"\0", stelle + 16)
+        daten[cab[stelle + 16:ende].decode()] = calendar.timegm(
+            ((datum >> 9) + 1980, datum >> 5 & 15, datum & 31,
+             uhrzeit >> 11, uhrzeit >> 5 & 63, (uhrzeit & 31) * 2))
+        stelle = ende + 1
+    return daten
 
 
 class Paket(unittest.TestCase):
@@ -57,12 +88,42 @@ class Paket(unittest.TestCase):
                           or n == "ARPHELPLINK"], [])
 
     def test_zusammenfassung(self):
-        info = dict(zeile.split(": ", 1) for zeile in msiinfo("suminfo", PAKET).splitlines())
+        info = msi_zusammenfassung(PAKET)
         self.assertEqual(info["Template"], "x64;1031")
         self.assertGreaterEqual(int(info["Version"].split()[0]), 200)  # the least for x64
         self.assertEqual(int(info["Source"].split()[0]) & 2, 2)  # compressed
         self.assertEqual(info["Author"], inhaber(LIZENZ))
         self.assertRegex(info["Revision number (UUID)"], GUID)
+        for zeit in ("Created", "Last saved"):
+            self.assertEqual(calendar.timegm(time.strptime(info[zeit], "%a %b %d %H:%M:%S %Y")),
+                             quelldatum(), zeit)
+
+    def test_dateien_im_cabinet_mit_dem_datum_der_quellen(self):
+        with tempfile.TemporaryDirectory() as ordner:
+            cab = subprocess.run(["msiinfo", "extract", PAKET, "subnetzmaske.cab"], check=True,
+                                 capture_output=True, cwd=ordner).stdout
+        datum = quelldatum() // 2 * 2
+        self.assertEqual(cabinet_daten(cab), {"subnetzmaske.exe": datum, "LICENSE.txt": datum})
+
+    def test_dasselbe_paket_aus_denselben_dateien(self):
+        # Built again later, from another folder and in another time zone, from a copy of the
+        # program of another date: the same package. From other contents of the same version:
+        # the same product, but a package of another code.
+        with tempfile.TemporaryDirectory() as ordner:
+            programm = os.path.join(ordner, "subnetzmaske.exe")
+            shutil.copyfile(PROGRAMM, programm)
+            os.utime(programm, (86400, 86400))
+            gleich = os.path.join(ordner, "gleich.msi")
+            anders = os.path.join(ordner, "anders.msi")
+            umgebung = {**os.environ, "TZ": "Asia/Tokyo"}
+            subprocess.run([MSI_BAUEN, VERSION, "subnetzmaske.exe", gleich], check=True,
+                           cwd=ordner, env=umgebung)
+            subprocess.run([MSI_BAUEN, VERSION, LIZENZ, anders], check=True)
+            self.assertTrue(filecmp.cmp(gleich, PAKET, shallow=False))
+            self.assertEqual(msi_eigenschaften(anders)["ProductCode"],
+                             self.eigenschaften["ProductCode"])
+            self.assertNotEqual(msi_zusammenfassung(anders)["Revision number (UUID)"],
+                                msi_zusammenfassung(PAKET)["Revision number (UUID)"])
 
     def test_produkt_code_je_version_und_ein_upgrade_code_fuer_alle(self):
         with tempfile.TemporaryDirectory() as ordner:

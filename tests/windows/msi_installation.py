@@ -13,56 +13,15 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
-import unittest
 import uuid
 
-from pruefmittel import inhaber, msi_eigenschaften, spaetere_version
+from pruefmittel import (ausfuehren, frage, inhaber, msi_eigenschaften, msiexec, ordner, pruefe,
+                         spaetere_version, starten, unix, verknuepfung)
 
 PAKET, PROGRAMM, VERSION, LIZENZ, SYMBOL, MSI_BAUEN = sys.argv[1:7]
-FRAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "frage.js")
 DEINSTALLIEREN = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 # ERROR_INSTALL_FAILURE, as a Unix exit status carries it: modulo 256.
 INSTALLATION_GESCHEITERT = 1603 % 256
-
-pruefe = unittest.TestCase()
-pruefe.maxDiff = None
-
-
-def ausfuehren(*befehl):
-    """Runs a command of Wine's, gives its exit status and what it wrote to stdout. Its output
-    goes through files: a background process that Wine starts for a command (the installer's
-    service, the COM server) keeps the command's output open for many seconds after it ended,
-    and reading a pipe to its end would wait for that."""
-    with tempfile.TemporaryFile("w+") as aus, tempfile.TemporaryFile("w+") as fehler:
-        status = subprocess.run(befehl, stdin=subprocess.DEVNULL, stdout=aus, stderr=fehler,
-                                timeout=120).returncode
-        aus.seek(0)
-        fehler.seek(0)
-        sys.stderr.write(fehler.read())
-        return status, aus.read()
-
-
-def msiexec(*argumente):
-    return ausfuehren("wine", "msiexec", *argumente, "/qn")[0]
-
-
-def winepath(richtung, pfad):
-    status, ausgabe = ausfuehren("winepath", richtung, pfad)
-    pruefe.assertEqual(status, 0, f"winepath {richtung} {pfad}")
-    return ausgabe.strip()
-
-
-def unix(pfad):
-    return winepath("-u", pfad)
-
-
-def frage(*argumente):
-    """Windows' answers to a question of frage.js, name by name (a name may repeat)."""
-    _, ausgabe = ausfuehren("wine", "cscript", "//nologo", winepath("-w", FRAGE), *argumente)
-    zeilen = ausgabe.splitlines()
-    pruefe.assertEqual(zeilen[-1:], ["fertig=1"], f"frage.js {' '.join(argumente)}: {zeilen}")
-    return [tuple(zeile.split("=", 1)) for zeile in zeilen[:-1]]
 
 
 def registry_werte(schluessel):
@@ -100,24 +59,6 @@ def bestand():
     return dateien, zeilen
 
 
-def ordner():
-    return dict(frage("ordner"))
-
-
-def verknuepfung(name):
-    """The shortcut of that name in the Start menu: for a package installed for all users,
-    Windows Installer documents the Start menu of all users, where Wine 8 does not put it
-    but in the user's own."""
-    o = ordner()
-    for stelle in ("CommonPrograms", "Programs"):
-        pfad = ntpath.join(o[stelle], name + ".lnk")
-        if os.path.exists(unix(pfad)):
-            if stelle == "Programs":
-                print(f"Note: Wine put the shortcut into the user's Start menu: {pfad}")
-            return pfad
-    return None
-
-
 def pruefe_installiert(eigenschaften, version):
     produkt = eigenschaften["ProductCode"]
     ziel = ntpath.join(ordner()["ProgramFiles"], "subnetzmaske")
@@ -143,46 +84,6 @@ def pruefe_installiert(eigenschaften, version):
     lnk = verknuepfung("Subnetzmaske")
     pruefe.assertIsNotNone(lnk, "no shortcut in the Start menu")
     return ntpath.join(ziel, "subnetzmaske.exe"), lnk
-
-
-def warten(bedingung, sekunden, was):
-    ende = time.monotonic() + sekunden
-    while time.monotonic() < ende:
-        ergebnis = bedingung()
-        if ergebnis:
-            return ergebnis
-        time.sleep(0.2)
-    pruefe.fail(f"waited {sekunden} s in vain for {was}")
-
-
-def fenster_form1():
-    # The program makes its window before it shows it: only a mapped one can take the focus.
-    antwort = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
-                             capture_output=True, text=True)
-    return antwort.stdout.split()
-
-
-def starten(lnk, exe):
-    """Starts the program through its shortcut, finds its window, closes it with Alt+F4 and
-    waits until its process has gone, so that nothing of it is in use any more. (Under Wine 8,
-    the first installer run after start.exe waits ten seconds for the RPC service.)"""
-    start = subprocess.Popen(["wine", "start", "/wait", lnk], stdin=subprocess.DEVNULL)
-    try:
-        fenster = warten(fenster_form1, 60, 'a window "Form1"')
-        pruefe.assertEqual(len(fenster), 1, fenster)
-        pid = subprocess.run(["xdotool", "getwindowpid", fenster[0]], check=True,
-                             capture_output=True, text=True).stdout.strip()
-        # Wine names each Windows process after the Windows path of its program.
-        with open(f"/proc/{pid}/cmdline", encoding="utf-8") as datei:
-            befehl = datei.read().split("\0")[0].strip()
-        pruefe.assertEqual(ntpath.normcase(befehl), ntpath.normcase(exe))
-        subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]], check=True)
-        subprocess.run(["xdotool", "key", "alt+F4"], check=True)
-        pruefe.assertEqual(start.wait(timeout=30), 0)
-        warten(lambda: not os.path.exists(f"/proc/{pid}"), 30, "the program's process to end")
-    finally:
-        if start.poll() is None:
-            start.kill()
 
 
 def pruefe_entfernt(vorher, eigenschaften_liste):

@@ -1,21 +1,23 @@
 #!/usr/bin/python3
 """The program file as Windows reads it, through pefile: a 64-bit GUI program that imports
 nothing but Windows' own DLLs, with the main icon, the application manifest and the German
-version information built in.
-Usage: pe_pruefen.py PROGRAM.exe VERSION LICENSE ICON.ico"""
+version information built in; shipped without symbols, debug information or the time of its
+making, but naming the file beside it that keeps the first two.
+Usage: pe_pruefen.py PROGRAM.exe PROGRAM-debug.exe VERSION LICENSE ICON.ico"""
 
 import os
 import struct
 import sys
 import unittest
+import zlib
 import xml.etree.ElementTree as ET
 
 import pefile
 
 from pruefmittel import copyright_zeile, inhaber
 
-PROGRAMM, VERSION, LIZENZ, SYMBOL = sys.argv[1:5]
-del sys.argv[1:5]
+PROGRAMM, MIT_SYMBOLEN, VERSION, LIZENZ, SYMBOL = sys.argv[1:6]
+del sys.argv[1:6]
 
 # Windows' own DLLs that the program may use; one more is a decision, made here.
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll",
@@ -40,6 +42,23 @@ def ressourcen(pe, typ):
                     yield schluessel, sprache.id, daten
 
 
+def abschnitte(pfad):
+    """The sections of a PE file by name. Names longer than eight characters stand in the COFF
+    string table, after the symbols, and the section header gives their place there ("/4")."""
+    with open(pfad, "rb") as datei:
+        daten = datei.read()
+    pe = pefile.PE(data=daten, fast_load=True)
+    tabelle = pe.FILE_HEADER.PointerToSymbolTable + 18 * pe.FILE_HEADER.NumberOfSymbols
+    namen = {}
+    for abschnitt in pe.sections:
+        name = abschnitt.Name.rstrip(b"\0")
+        if name.startswith(b"/"):
+            anfang = tabelle + int(name[1:])
+            name = daten[anfang:daten.index(b"\0", anfang)]
+        namen[name.decode()] = abschnitt
+    return namen
+
+
 class Programmdatei(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -51,6 +70,26 @@ class Programmdatei(unittest.TestCase):
                          pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"])
         self.assertEqual(kopf.Subsystem, pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"])
         self.assertGreaterEqual((kopf.MajorSubsystemVersion, kopf.MinorSubsystemVersion), (6, 0))
+
+    def test_ohne_symbole_und_zeit_mit_verweis_auf_die_datei_mit_ihnen(self):
+        self.assertEqual(self.pe.FILE_HEADER.TimeDateStamp, 0)
+        self.assertEqual(self.pe.FILE_HEADER.NumberOfSymbols, 0)
+        namen = abschnitte(PROGRAMM)
+        self.assertEqual([n for n in namen if n.startswith(".debug")], [])
+        self.assertLess(os.path.getsize(PROGRAMM), os.path.getsize(MIT_SYMBOLEN) / 4)
+
+        # .gnu_debuglink: the file's name, padded with zeros to four bytes, and its CRC-32.
+        verweis = namen[".gnu_debuglink"].get_data()
+        name = verweis[:verweis.index(b"\0")].decode()
+        pruefsumme, = struct.unpack_from("<I", verweis, (len(name) + 4) // 4 * 4)
+        self.assertEqual(os.path.join(os.path.dirname(PROGRAMM), name), MIT_SYMBOLEN)
+        with open(MIT_SYMBOLEN, "rb") as datei:
+            self.assertEqual(pruefsumme, zlib.crc32(datei.read()))
+
+        # The same code as in the file the linker wrote, which has the debug information.
+        mit_symbolen = abschnitte(MIT_SYMBOLEN)
+        self.assertIn(".debug_info", mit_symbolen)
+        self.assertEqual(namen[".text"].get_data(), mit_symbolen[".text"].get_data())
 
     def test_nur_dlls_von_windows(self):
         direkt = {e.dll.decode().lower() for e in self.pe.DIRECTORY_ENTRY_IMPORT}

@@ -1,9 +1,19 @@
-"""What the Windows tests read from the source tree and from an installer package."""
+"""What the Windows tests read from the source tree and from an installer package, and how
+they ask Wine's Windows (inside mit-wine.sh): its installer, its folders, the program's window."""
 
+import ntpath
 import os
 import re
 import subprocess
+import sys
 import tempfile
+import time
+import unittest
+
+FRAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "frage.js")
+
+pruefe = unittest.TestCase()
+pruefe.maxDiff = None
 
 
 def copyright_zeile(lizenz):
@@ -24,11 +34,16 @@ def spaetere_version(version):
 
 
 def msiinfo(befehl, msi, *argumente):
-    """What msiinfo says of a package. It runs in a folder of its own: exporting a table with
-    binary columns writes their streams into the working folder."""
+    """What msiinfo says of a package, its times in UTC. It runs in a folder of its own:
+    exporting a table with binary columns writes their streams into the working folder."""
     with tempfile.TemporaryDirectory() as ordner:
         return subprocess.run(["msiinfo", befehl, os.path.abspath(msi), *argumente], check=True,
-                              capture_output=True, text=True, cwd=ordner).stdout
+                              capture_output=True, text=True, cwd=ordner,
+                              env={**os.environ, "TZ": "UTC"}).stdout
+
+
+def msi_zusammenfassung(msi):
+    return dict(zeile.split(": ", 1) for zeile in msiinfo("suminfo", msi).splitlines())
 
 
 def msi_tabelle(msi, name):
@@ -42,3 +57,128 @@ def msi_tabelle(msi, name):
 
 def msi_eigenschaften(msi):
     return {zeile["Property"]: zeile["Value"] for zeile in msi_tabelle(msi, "Property")}
+
+
+def testzertifikate(ordner, passwort):
+    """A certificate authority made for one test and a code-signing certificate that it
+    issued, in FOLDER: the authority's ca.pem; code.pem and its key code.key, encrypted with
+    PASSWORT; and both of them in code.p12 under the same password. Gives their paths."""
+    os.makedirs(ordner, exist_ok=True)
+    pfade = {name: os.path.join(ordner, name)
+             for name in ("ca.pem", "ca.key", "code.pem", "code.key", "code.p12")}
+    erweiterungen = os.path.join(ordner, "code.ext")
+    with open(erweiterungen, "w", encoding="ascii") as datei:
+        datei.write("basicConstraints = CA:FALSE\nkeyUsage = critical, digitalSignature\n"
+                    "extendedKeyUsage = codeSigning\n")
+    umgebung = {**os.environ, "TESTPASSWORT": passwort}
+
+    def openssl(*argumente):
+        subprocess.run(["openssl", *argumente], check=True, capture_output=True, env=umgebung)
+
+    openssl("req", "-x509", "-newkey", "rsa:2048", "-noenc", "-days", "2", "-subj",
+            "/CN=Subnetzmaske Test CA", "-addext", "basicConstraints = critical, CA:TRUE",
+            "-addext", "keyUsage = critical, keyCertSign", "-keyout", pfade["ca.key"],
+            "-out", pfade["ca.pem"])
+    anfrage = os.path.join(ordner, "code.csr")
+    openssl("req", "-newkey", "rsa:2048", "-subj", "/CN=Subnetzmaske Test Code Signing",
+            "-passout", "env:TESTPASSWORT", "-keyout", pfade["code.key"], "-out", anfrage)
+    openssl("x509", "-req", "-in", anfrage, "-CA", pfade["ca.pem"], "-CAkey", pfade["ca.key"],
+            "-days", "2", "-extfile", erweiterungen, "-out", pfade["code.pem"])
+    openssl("pkcs12", "-export", "-in", pfade["code.pem"], "-inkey", pfade["code.key"],
+            "-passin", "env:TESTPASSWORT", "-passout", "env:TESTPASSWORT",
+            "-out", pfade["code.p12"])
+    return pfade
+
+
+def ausfuehren(*befehl):
+    """Runs a command of Wine's, gives its exit status and what it wrote to stdout. Its output
+    goes through files: a background process that Wine starts for a command (the installer's
+    service, the COM server) keeps the command's output open for many seconds after it ended,
+    and reading a pipe to its end would wait for that."""
+    with tempfile.TemporaryFile("w+") as aus, tempfile.TemporaryFile("w+") as fehler:
+        status = subprocess.run(befehl, stdin=subprocess.DEVNULL, stdout=aus, stderr=fehler,
+                                timeout=120).returncode
+        aus.seek(0)
+        fehler.seek(0)
+        sys.stderr.write(fehler.read())
+        return status, aus.read()
+
+
+def msiexec(*argumente):
+    return ausfuehren("wine", "msiexec", *argumente, "/qn")[0]
+
+
+def winepath(richtung, pfad):
+    status, ausgabe = ausfuehren("winepath", richtung, pfad)
+    pruefe.assertEqual(status, 0, f"winepath {richtung} {pfad}")
+    return ausgabe.strip()
+
+
+def unix(pfad):
+    return winepath("-u", pfad)
+
+
+def frage(*argumente):
+    """Windows' answers to a question of frage.js, name by name (a name may repeat)."""
+    _, ausgabe = ausfuehren("wine", "cscript", "//nologo", winepath("-w", FRAGE), *argumente)
+    zeilen = ausgabe.splitlines()
+    pruefe.assertEqual(zeilen[-1:], ["fertig=1"], f"frage.js {' '.join(argumente)}: {zeilen}")
+    return [tuple(zeile.split("=", 1)) for zeile in zeilen[:-1]]
+
+
+def ordner():
+    return dict(frage("ordner"))
+
+
+def verknuepfung(name):
+    """The shortcut of that name in the Start menu: for a package installed for all users,
+    Windows Installer documents the Start menu of all users, where Wine 8 does not put it
+    but in the user's own."""
+    o = ordner()
+    for stelle in ("CommonPrograms", "Programs"):
+        pfad = ntpath.join(o[stelle], name + ".lnk")
+        if os.path.exists(unix(pfad)):
+            if stelle == "Programs":
+                print(f"Note: Wine put the shortcut into the user's Start menu: {pfad}")
+            return pfad
+    return None
+
+
+def warten(bedingung, sekunden, was):
+    ende = time.monotonic() + sekunden
+    while time.monotonic() < ende:
+        ergebnis = bedingung()
+        if ergebnis:
+            return ergebnis
+        time.sleep(0.2)
+    pruefe.fail(f"waited {sekunden} s in vain for {was}")
+
+
+def fenster_form1():
+    # The program makes its window before it shows it: only a mapped one can take the focus.
+    antwort = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                             capture_output=True, text=True)
+    return antwort.stdout.split()
+
+
+def starten(lnk, exe):
+    """Starts the program through its shortcut, finds its window, closes it with Alt+F4 and
+    waits until its process has gone, so that nothing of it is in use any more. (Under Wine 8,
+    the first installer run after start.exe waits ten seconds for the RPC service.)"""
+    start = subprocess.Popen(["wine", "start", "/wait", lnk], stdin=subprocess.DEVNULL)
+    try:
+        fenster = warten(fenster_form1, 60, 'a window "Form1"')
+        pruefe.assertEqual(len(fenster), 1, fenster)
+        pid = subprocess.run(["xdotool", "getwindowpid", fenster[0]], check=True,
+                             capture_output=True, text=True).stdout.strip()
+        # Wine names each Windows process after the Windows path of its program.
+        with open(f"/proc/{pid}/cmdline", encoding="utf-8") as datei:
+            befehl = datei.read().split("\0")[0].strip()
+        pruefe.assertEqual(ntpath.normcase(befehl), ntpath.normcase(exe))
+        subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]], check=True)
+        subprocess.run(["xdotool", "key", "alt+F4"], check=True)
+        pruefe.assertEqual(start.wait(timeout=30), 0)
+        warten(lambda: not os.path.exists(f"/proc/{pid}"), 30, "the program's process to end")
+    finally:
+        if start.poll() is None:
+            start.kill()
