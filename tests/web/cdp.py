@@ -63,9 +63,12 @@ def warten_bis(bedingung, was, geduld=GEDULD):
 
 
 class Chromium:
-    """The browser process, its profile folder and the connection to it."""
+    """The browser process, its profile folder and the connection to it. Headless, or with
+    `app`, a URL, in a window of its own on the X display that shows that page alone, with its
+    accessibility on for the screen readers on the accessibility bus."""
 
-    def __init__(self):
+    def __init__(self, app=None):
+        self.app = app
         self.ordner = tempfile.mkdtemp(prefix="subnetzmaske-chromium-")
         self.prozess = None
         self.ws = None
@@ -85,11 +88,20 @@ class Chromium:
 
     def _starten(self):
         profil = os.path.join(self.ordner, "profil")
-        argumente = ["chromium", "--headless", "--remote-debugging-port=0",
-                     f"--user-data-dir={profil}", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--disable-gpu", "--window-size={},{}".format(*FENSTER),
-                     "about:blank"]
+        argumente = ["chromium", "--remote-debugging-port=0", f"--user-data-dir={profil}",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--disable-gpu",
+                     "--window-size={},{}".format(*FENSTER)]
+        if self.app:
+            # --test-type: no warning bar about the flags.
+            argumente += [f"--app={self.app}", "--window-position=0,0", "--test-type",
+                          "--force-renderer-accessibility"]
+        else:
+            argumente += ["--headless", "about:blank"]
+        # No offer to translate the German page, which a screen reader would read out first.
+        os.makedirs(os.path.join(profil, "Default"))
+        with open(os.path.join(profil, "Default", "Preferences"), "w", encoding="utf-8") as datei:
+            json.dump({"translate": {"enabled": False}}, datei)
         # Chromium's sandbox refuses to run as root.
         if os.geteuid() == 0:
             argumente.append("--no-sandbox")
@@ -189,6 +201,16 @@ class Chromium:
         ende = time.monotonic() + zeit
         while self._empfangen(ende - time.monotonic()) is not None:
             pass
+
+    def app_seite(self):
+        """The session on the page of the app window."""
+        def ziel():
+            return next((z["targetId"] for z in self.befehl("Target.getTargets")["targetInfos"]
+                         if z["type"] == "page" and z["url"] == self.app), None)
+        warten_bis(lambda: ziel() is not None or "no page", "the app window's page")
+        kennung = ziel()
+        sitzung = self.befehl("Target.attachToTarget", targetId=kennung, flatten=True)["sessionId"]
+        return Seite(self, kennung, sitzung)
 
     def seite(self, url="about:blank"):
         """A new page (a tab of its own) opened at `url`, with a session on it."""
