@@ -12,31 +12,16 @@ import sys
 import tempfile
 import time
 
+import seite_geometrie as g
 from cdp import SHIFT, Chromium, Fehler, warten_bis
-
-# Where the program puts a panel's display elements, relative to its box.
-ZIFFERN_OBEN, ZIFFERN_HOEHE = 16, 32
-LAMPEN_OBEN, LAMPE = 56, 15
-ERSTE_SPALTE, SPALTEN_ABSTAND, BLOCK_LUECKE = 8, 20, 25
-FELD_LINKS = (120, 305, 490, 675)
-FELD_OBEN_DEZIMAL, FELD_OBEN_HEX = 79, 101
-PANELS = ("ip_adresse", "subnetzmaske", "und_ergebnis")
-ROT, WEISS = (255, 0, 0), (255, 255, 255)
 
 # The scroll bar's timing while an arrow or the trough is held, in seconds.
 ERSTE_VERZOEGERUNG, WIEDERHOLUNG = 0.2, 0.05
 
-# What the page tells of itself, in one call: the fields of each panel by their place in its
-# box, the bar's value, each radio group's choice and where the keyboard focus is.
+# What the page tells of itself, in one call: the fields' texts, the bar's value, each radio
+# group's choice and where the keyboard focus is.
 ZUSTAND = """(() => {
   const box = (name) => document.querySelector(`[data-name=${name}]`);
-  const felder = (name) => {
-    const ort = box(name).getBoundingClientRect();
-    return [...box(name).querySelectorAll("input.feld")].map((f) => {
-      const r = f.getBoundingClientRect();
-      return [Math.round(r.left - ort.left), Math.round(r.top - ort.top), f.value];
-    });
-  };
   const gewaehlt = (name) =>
     [...box(name).querySelectorAll("input[type=radio]")].findIndex((k) => k.checked);
   const a = document.activeElement;
@@ -44,11 +29,11 @@ ZUSTAND = """(() => {
   const fokus = !c ? (a ? a.tagName.toLowerCase() : null)
     : a.type === "radio" ? `${c.dataset.name}:${a.dataset.index}` : c.dataset.name;
   return JSON.stringify({
-    felder: Object.fromEntries(%s.map((p) => [p, felder(p)])),
+    felder: %s,
     wert: Number(box("ScrollBar1").querySelector("input.wert").value),
     adressen: gewaehlt("adressen"), bloecke: gewaehlt("bloecke"), fokus,
   });
-})()""" % json.dumps(PANELS)
+})()""" % g.FELDER
 
 ORTE = """JSON.stringify(Object.fromEntries([...document.querySelectorAll("[data-name]")]
   .map((e) => { const r = e.getBoundingClientRect();
@@ -63,15 +48,6 @@ MENUES_ZAEHLEN = """window.menues = [];
 def pruefen(bedingung, text):
     if not bedingung:
         raise AssertionError(text)
-
-
-def spalte(p):
-    """Left edge of bit column p (1..32) in its panel."""
-    return ERSTE_SPALTE + (p - 1) * SPALTEN_ABSTAND + (p - 1) // 8 * BLOCK_LUECKE
-
-
-def bits(werte):
-    return [(werte[(p - 1) // 8] >> (7 - (p - 1) % 8)) & 1 for p in range(1, 33)]
 
 
 class Modell:
@@ -102,13 +78,7 @@ class Modell:
         self.werte = [[0] * 4, [0] * 4]
 
     def panels(self):
-        ip, maske = self.werte
-        return dict(zip(PANELS, (ip, maske, [a & b for a, b in zip(ip, maske)])))
-
-
-def striche(zeile):
-    """How many runs of ink a row of a digit has: a "0" is cut twice, a "1" once."""
-    return sum(1 for i, tinte in enumerate(zeile) if tinte and (i == 0 or not zeile[i - 1]))
+        return g.panel_werte(*self.werte)
 
 
 class Sitzung:
@@ -123,18 +93,10 @@ class Sitzung:
             seite.laden(url)
         self.modell = Modell()
         self.orte = json.loads(seite.auswerten(ORTE))
-        # A digit "0", as every digit shows at the start; a "1", as first seen.
-        self.null = self.ziffern(PANELS[0], seite.bild())[0]
-        self.eins = None
 
     # What the page says of itself.
     def zustand(self):
         return json.loads(self.seite.auswerten(ZUSTAND))
-
-    def felder(self, zustand, panel):
-        texte = {(x, y): wert for x, y, wert in zustand["felder"][panel]}
-        return ([texte.get((x, FELD_OBEN_DEZIMAL)) for x in FELD_LINKS] +
-                [texte.get((x, FELD_OBEN_HEX)) for x in FELD_LINKS])
 
     # Places in the viewport.
     def ort(self, name):
@@ -160,16 +122,10 @@ class Sitzung:
         _, _, b, h = self.ort("ScrollBar1")
         return b, h
 
-    def griff_links(self, wert):
-        """The thumb's left edge in the bar for a value: arrows and thumb as wide as the bar
-        is high, the thumb's travel between the arrows."""
-        b, h = self.leisten_masse()
-        return h + round(wert * (b - 3 * h) / 255)
-
     def griff_mitte(self, wert):
         """The middle of the thumb at `wert`, in whole pixels: a drag from the middle of the
         thumb at one value to that of another moves it to exactly that value."""
-        return self.leiste(self.griff_links(wert) + self.leisten_masse()[1] // 2)
+        return self.leiste(g.griff_links(wert) + self.leisten_masse()[1] // 2)
 
     def links_pfeil(self):
         return self.leiste(self.leisten_masse()[1] / 2)
@@ -177,43 +133,6 @@ class Sitzung:
     def rechts_pfeil(self):
         b, h = self.leisten_masse()
         return self.leiste(b - h / 2)
-
-    # The screen.
-    def lampen(self, panel, bild):
-        x, y, _, _ = self.ort(panel)
-        pixel = bild.load()
-        return [pixel[round(x) + spalte(p) + LAMPE // 2, round(y) + LAMPEN_OBEN + LAMPE // 2]
-                for p in range(1, 33)]
-
-    def ziffern(self, panel, bild):
-        """Each digit's cell as rows of dark pixels."""
-        x, y, _, _ = self.ort(panel)
-        pixel = bild.load()
-        zellen = []
-        for p in range(1, 33):
-            links, oben = round(x) + spalte(p), round(y) + ZIFFERN_OBEN
-            zellen.append(tuple(tuple(sum(pixel[links + dx, oben + dy]) < 300
-                                      for dx in range(SPALTEN_ABSTAND - 2))
-                                for dy in range(ZIFFERN_HOEHE)))
-        return zellen
-
-    def ziffer_lesen(self, zelle):
-        """0 or 1 by the digit's shape (the row through the middle of its ink), or what is
-        wrong with it."""
-        zeilen = [i for i, zeile in enumerate(zelle) if any(zeile)]
-        if not zeilen:
-            return "blank"
-        laeufe = striche(zelle[(zeilen[0] + zeilen[-1]) // 2])
-        return {2: 0, 1: 1}.get(laeufe, f"{laeufe} strokes")
-
-    def griff_im_bild(self, bild):
-        """The thumb's left edge, found by its dark right edge: the one column of the trough
-        that is black from top to bottom."""
-        x, y, b, h = map(round, self.ort("ScrollBar1"))
-        pixel = bild.load()
-        kanten = [dx for dx in range(h, b - h)
-                  if all(sum(pixel[x + dx, y + dy]) < 100 for dy in range(2, h - 2))]
-        return kanten[0] - (h - 1) if len(kanten) == 1 else f"edges at {kanten}"
 
     def pfeil_abwarten(self, seite, gedrueckt):
         """Until the left or right arrow looks pressed (its dark right edge gone grey) or
@@ -227,35 +146,20 @@ class Sitzung:
         warten_bis(farbe, f"the {seite} arrow {('raised', 'pressed')[gedrueckt]}")
 
     def abweichung(self):
-        """What of the page differs from the model; True if nothing."""
-        bild = self.seite.bild()
+        """What of the page differs from the model, on a screenshot and in what the page tells;
+        True if nothing."""
+        m = self.modell
+        ursprung = [round(z) for z in self.seite.auswerten(g.FORM_ORT)[:2]]
+        fehler = g.abweichungen(self.seite.bild(), ursprung, m.panels(), m.position)
         zustand = self.zustand()
-        for panel, werte in self.modell.panels().items():
-            soll = bits(werte)
-            lampen = self.lampen(panel, bild)
-            for p in range(32):
-                if lampen[p] != (ROT if soll[p] else WEISS):
-                    return f"{panel} marker {p + 1} is {lampen[p]} for {werte}"
-            for p, zelle in enumerate(self.ziffern(panel, bild)):
-                gelesen = self.ziffer_lesen(zelle)
-                if gelesen == 1 and self.eins is None:
-                    self.eins = zelle
-                if gelesen != soll[p] or zelle != (self.eins, self.null)[gelesen == 0]:
-                    return f"{panel} digit {p + 1} reads {gelesen} for {werte}"
-            felder = self.felder(zustand, panel)
-            soll_felder = [str(w) for w in werte] + [format(w, "X") for w in werte]
-            if felder != soll_felder:
-                return f"{panel} fields {felder}, expected {soll_felder}"
-        wahl = (zustand["adressen"], zustand["bloecke"])
-        if wahl != (self.modell.adresse, self.modell.block):
-            return (f"chosen address and block {wahl}, expected "
-                    f"{self.modell.adresse, self.modell.block}")
-        if zustand["wert"] != self.modell.position:
-            return f"the bar's value {zustand['wert']}, expected {self.modell.position}"
-        griff = self.griff_im_bild(bild)
-        if griff != self.griff_links(self.modell.position):
-            return f"thumb at {griff}, expected {self.griff_links(self.modell.position)}"
-        return True
+        if zustand["felder"] != g.feld_texte(m.panels()):
+            fehler.append(f"fields {zustand['felder']}")
+        if (zustand["adressen"], zustand["bloecke"]) != (m.adresse, m.block):
+            fehler.append(f"address {zustand['adressen']} and block {zustand['bloecke']} chosen")
+        if zustand["wert"] != m.position:
+            fehler.append(f"the bar's value {zustand['wert']}")
+        return (not fehler or f"{len(fehler)} differences from {m.panels()} with the bar at "
+                f"{m.position}: " + "; ".join(fehler[:10]))
 
     def zeigt(self, was="the model's display"):
         warten_bis(self.abweichung, was)
@@ -362,19 +266,12 @@ def start(s):
     """The page as it opens: title, the form's size, all zero, the focus on the bar; the
     fields take neither the focus nor a click."""
     pruefen(s.seite.auswerten("document.title") == "Form1", "title")
-    pruefen(s.ort("ausgabe")[:2] == [8, 8], f"ausgabe at {s.ort('ausgabe')}")
-    form = json.loads(s.seite.auswerten(
-        "JSON.stringify(document.querySelector('#programm > .form').getBoundingClientRect())"))
-    pruefen((form["width"], form["height"]) == (769, 587), f"the form's size {form}")
-    bild = s.seite.bild()
-    for panel in PANELS:
-        pruefen(s.lampen(panel, bild) == [WEISS] * 32, f"{panel} markers white")
-        pruefen(s.ziffern(panel, bild) == [s.null] * 32, f"{panel} digits alike")
-    pruefen(s.ziffer_lesen(s.null) == 0, f"the digits read {s.ziffer_lesen(s.null)}")
+    form = s.seite.auswerten(g.FORM_ORT)
+    pruefen(tuple(form[2:]) == g.FORM_GROESSE, f"the form's place and size {form}")
     s.zeigt("the start")
     pruefen(s.fokus() == "ScrollBar1", f"focus at start on {s.fokus()}")
     x, y, _, _ = s.ort("ip_adresse")
-    s.tippen((x + FELD_LINKS[0] + 10, y + FELD_OBEN_DEZIMAL + 10))
+    s.tippen((x + g.FELD_LINKS[0] + 10, y + g.FELD_OBEN[0] + 10))
     pruefen(not s.seite.auswerten("document.activeElement.matches('input.feld')"),
             "a click into a field focuses it")
     pruefen(s.seite.auswerten("[...document.querySelectorAll('input.feld')]"
@@ -535,10 +432,10 @@ def maus(s):
 
     s.seite.klicken(*verkleinert(b - h / 2))
     warten_bis(lambda: s.wert() == 1 or s.wert(), "the scaled right arrow clicked")
-    von, nach = verkleinert(s.griff_links(1) + h / 2), verkleinert(s.griff_links(100) + h / 2)
+    von, nach = verkleinert(g.griff_links(1) + h / 2), verkleinert(g.griff_links(100) + h / 2)
     s.seite.ziehen(von, nach)
     # Where the thumb's left edge comes, the grip on it kept: the value it stands for.
-    links = im_balken(nach) - (im_balken(von) - s.griff_links(1))
+    links = im_balken(nach) - (im_balken(von) - g.griff_links(1))
     erwartet = round((links - h) * 255 / (b - 3 * h))
     warten_bis(lambda: s.wert() == erwartet or s.wert(), f"the scaled thumb dragged to {erwartet}")
 
@@ -587,8 +484,8 @@ def halten(s):
 
     # The trough held right of the thumb: the thumb comes up to the pointer and stops there.
     s.tasten("Home")
-    ziel_x = s.griff_links(20) + h / 2
-    bis = next(w for w in range(256) if s.griff_links(w) + h > ziel_x)
+    ziel_x = g.griff_links(20) + h / 2
+    bis = next(w for w in range(256) if g.griff_links(w) + h > ziel_x)
     s.seite.druecken(*s.leiste(ziel_x))
     warten_bis(lambda: s.wert() == bis or s.wert(), f"the thumb up to the pointer at {bis}")
     time.sleep(0.3)

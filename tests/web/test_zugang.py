@@ -11,7 +11,8 @@ import pathlib
 import sys
 
 from cdp import Chromium
-from test_seite import Sitzung, bits, pruefen
+from seite_geometrie import bits
+from test_seite import Sitzung, pruefen
 
 TITEL = {"ip_adresse": "IP-Adresse", "subnetzmaske": "Subnetzmaske",
          "und_ergebnis": "Ergebnis der logischen UND's"}
