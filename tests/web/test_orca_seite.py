@@ -57,9 +57,12 @@ def als_lernende_bedienen(seite, mitschrift):
     # Each step says the value and the addresses; one that Orca cuts short may come first.
     schritt(["End"], "ScrollBar1", wert=255, auch=(adressen("255.0.0.0"), "255"))
     schritt(["Left"] * 63, "ScrollBar1", wert=192, auch=(adressen("192.0.0.0"), "192"))
-    schritt(["Tab", "Tab"], "bloecke:0", *ADRESSEN, *BLOECKE)
-    schritt(["shift+Tab", "shift+Tab"], "ScrollBar1", *ADRESSEN,
-            "IP-Adresse, 1. Block horizontal slider 192.", adressen("192.0.0.0") + ".")
+    # One focus move at a time: Orca leaves out what the focus passed on its way.
+    schritt(["Tab"], "adressen:0", *ADRESSEN)
+    schritt(["Tab"], "bloecke:0", *BLOECKE)
+    schritt(["shift+Tab"], "adressen:0", *ADRESSEN)
+    schritt(["shift+Tab"], "ScrollBar1", "IP-Adresse, 1. Block horizontal slider 192.",
+            adressen("192.0.0.0") + ".")
 
 
 def main(seite):
