@@ -1,6 +1,7 @@
 """Headless Chromium driven over its DevTools protocol: one browser with a profile of its own,
 pages as targets on one connection (flat sessions), real input events, screenshots and the
-accessibility tree. The browser and its profile go when the `with` block ends, however it ends.
+accessibility tree; or with its page in a window of its own on the X display, for screen
+readers. The browser and its profile go when the `with` block ends, however it ends.
 
     with Chromium() as browser:
         seite = browser.seite()
@@ -86,8 +87,7 @@ class Chromium:
     def __exit__(self, *_):
         self.beenden()
 
-    def _starten(self):
-        profil = os.path.join(self.ordner, "profil")
+    def _argumente(self, profil):
         argumente = ["chromium", "--remote-debugging-port=0", f"--user-data-dir={profil}",
                      "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--disable-gpu",
@@ -98,16 +98,20 @@ class Chromium:
                           "--force-renderer-accessibility"]
         else:
             argumente += ["--headless", "about:blank"]
+        # Chromium's sandbox refuses to run as root.
+        if os.geteuid() == 0:
+            argumente.append("--no-sandbox")
+        return argumente
+
+    def _starten(self):
+        profil = os.path.join(self.ordner, "profil")
         # No offer to translate the German page, which a screen reader would read out first.
         os.makedirs(os.path.join(profil, "Default"))
         with open(os.path.join(profil, "Default", "Preferences"), "w", encoding="utf-8") as datei:
             json.dump({"translate": {"enabled": False}}, datei)
-        # Chromium's sandbox refuses to run as root.
-        if os.geteuid() == 0:
-            argumente.append("--no-sandbox")
         with open(os.path.join(self.ordner, "chromium.log"), "wb") as protokoll:
             # A process group of its own: the browser's helpers end with it.
-            self.prozess = subprocess.Popen(argumente, stdin=subprocess.DEVNULL,
+            self.prozess = subprocess.Popen(self._argumente(profil), stdin=subprocess.DEVNULL,
                                             stdout=protokoll, stderr=protokoll,
                                             start_new_session=True)
         port_datei = os.path.join(profil, "DevToolsActivePort")
