@@ -75,6 +75,7 @@ class Chromium:
         self.ws = None
         self.naechste_nummer = 0
         self.ereignisse = []  # every event received, in order: (session or None, method, params)
+        self.antworten = {}  # answers received before they were waited for, by their id
 
     def __enter__(self):
         try:
@@ -154,20 +155,35 @@ class Chromium:
     # The protocol.
     def befehl(self, methode, sitzung=None, **parameter):
         """Sends a command and returns its result; events that come meanwhile are kept."""
-        self.naechste_nummer += 1
-        nummer = self.naechste_nummer
-        nachricht = {"id": nummer, "method": methode, "params": parameter}
-        if sitzung:
-            nachricht["sessionId"] = sitzung
-        self.ws.send(json.dumps(nachricht))
+        return self.befehle([(methode, parameter)], sitzung)[0]
+
+    def befehle(self, befehle, sitzung=None):
+        """Sends commands, each (method, parameters), all at once, and returns their results:
+        what a hand does in one go (a click, a tap) reaches the page without waiting for the
+        browser's answers in between, which on a loaded machine could take longer than a held
+        button takes to repeat."""
+        nummern = []
+        for methode, parameter in befehle:
+            self.naechste_nummer += 1
+            nachricht = {"id": self.naechste_nummer, "method": methode, "params": parameter}
+            if sitzung:
+                nachricht["sessionId"] = sitzung
+            self.ws.send(json.dumps(nachricht))
+            nummern.append((self.naechste_nummer, methode))
+        return [self._antwort(nummer, methode, sitzung) for nummer, methode in nummern]
+
+    def _antwort(self, nummer, methode, sitzung):
         ende = time.monotonic() + GEDULD
         while True:
-            antwort = self._empfangen(ende - time.monotonic())
+            antwort = self.antworten.pop(nummer, None) or self._empfangen(ende - time.monotonic())
             if antwort is None:
                 raise Fehler(f"{methode}: no answer")
             if (antwort.get("method") == "Target.detachedFromTarget" and sitzung and
                     antwort["params"].get("sessionId") == sitzung):
                 raise Fehler(f"{methode}: the page went away")
+            if "id" in antwort and antwort["id"] != nummer:
+                self.antworten[antwort["id"]] = antwort
+                continue
             if antwort.get("id") == nummer:
                 if "error" in antwort:
                     raise Fehler(f"{methode}: {antwort['error']}")
@@ -235,6 +251,9 @@ class Seite:
     def befehl(self, methode, **parameter):
         return self.browser.befehl(methode, self.sitzung, **parameter)
 
+    def befehle(self, befehle):
+        return self.browser.befehle(befehle, self.sitzung)
+
     def auswerten(self, ausdruck):
         """The value of a JavaScript expression in the page (a promise's, once it settles)."""
         antwort = self.befehl("Runtime.evaluate", expression=ausdruck, returnByValue=True,
@@ -279,15 +298,18 @@ class Seite:
     def maus(self, art, x, y, knopf="left", zeiger="mouse", **weiter):
         """A mouse event at the viewport point x, y: art is mousePressed, mouseReleased or
         mouseMoved; a move or a release is of the button held."""
+        self.befehle([self._maus(art, x, y, knopf, zeiger, **weiter)])
+
+    def _maus(self, art, x, y, knopf="left", zeiger="mouse", **weiter):
         if art == "mousePressed":
             self.gedrueckt = knopf
         else:
             knopf = self.gedrueckt
         if art == "mouseReleased":
             self.gedrueckt = "none"
-        self.befehl("Input.dispatchMouseEvent", type=art, x=x, y=y, button=knopf,
-                    buttons=KNOPF_BIT[self.gedrueckt], clickCount=int(art != "mouseMoved"),
-                    pointerType=zeiger, **weiter)
+        return ("Input.dispatchMouseEvent",
+                dict(type=art, x=x, y=y, button=knopf, buttons=KNOPF_BIT[self.gedrueckt],
+                     clickCount=int(art != "mouseMoved"), pointerType=zeiger, **weiter))
 
     def druecken(self, x, y, knopf="left", zeiger="mouse"):
         self.maus("mousePressed", x, y, knopf, zeiger)
@@ -296,8 +318,9 @@ class Seite:
         self.maus("mouseReleased", x, y, zeiger=zeiger)
 
     def klicken(self, x, y, knopf="left", zeiger="mouse"):
-        self.druecken(x, y, knopf, zeiger)
-        self.loslassen(x, y, zeiger)
+        """Press and release in one go, as quick as a hand: a held button repeats."""
+        self.befehle([self._maus("mousePressed", x, y, knopf, zeiger),
+                      self._maus("mouseReleased", x, y, zeiger=zeiger)])
 
     def ziehen(self, von, nach, schritte=8, zeiger="mouse"):
         """Presses the left button at `von`, moves in even steps to `nach` and lets go."""
@@ -316,5 +339,14 @@ class Seite:
     def beruehren(self, art, punkte=()):
         """A touch event: art is touchStart, touchMove, touchEnd or touchCancel; punkte the
         fingers' viewport points (none for the end)."""
-        self.befehl("Input.dispatchTouchEvent", type=art,
-                    touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(punkte)])
+        self.befehle([self._beruehren(art, punkte)])
+
+    def tippen(self, x, y):
+        """A finger's tap, down and up in one go, as quick as a hand: a held finger repeats."""
+        self.befehle([self._beruehren("touchStart", [(x, y)]), self._beruehren("touchEnd")])
+
+    @staticmethod
+    def _beruehren(art, punkte=()):
+        return ("Input.dispatchTouchEvent",
+                dict(type=art, touchPoints=[{"x": x, "y": y, "id": i}
+                                            for i, (x, y) in enumerate(punkte)]))

@@ -233,8 +233,7 @@ class Sitzung:
         """A click of the left button, of the pen, or a tap of a finger."""
         for _ in range(mal):
             if zeiger == "touch":
-                self.seite.beruehren("touchStart", [punkt])
-                self.seite.beruehren("touchEnd")
+                self.seite.tippen(*punkt)
             else:
                 self.seite.klicken(*punkt, zeiger=zeiger)
 

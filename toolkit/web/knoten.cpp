@@ -7,12 +7,12 @@
 // clang-format off
 // The elements by their numbers; 0 is the page's #programm.
 EM_JS(void, js_neu, (int nummer, const char* tag, const char* klasse, int eltern,
-                     const char* stil), {
+                     const char* stil, int vor), {
   const e = document.createElement(UTF8ToString(tag));
   e.className = UTF8ToString(klasse);
   if (stil) e.style.cssText = UTF8ToString(stil);
   const el = Module.elemente || (Module.elemente = [document.getElementById("programm")]);
-  el[eltern].appendChild(e);
+  el[eltern].insertBefore(e, vor ? el[vor] : null);
   el[nummer] = e;
 });
 EM_JS(void, js_weg, (int nummer), {
@@ -78,12 +78,13 @@ int naechste_nummer = 1;
 
 knoten::knoten(const char* tag, const char* klasse, const knoten* eltern)
     : nummer_(naechste_nummer++) {
-  js_neu(nummer_, tag, klasse, eltern ? eltern->nummer_ : 0, nullptr);
+  js_neu(nummer_, tag, klasse, eltern ? eltern->nummer_ : 0, nullptr, 0);
 }
 
-knoten::knoten(const char* tag, const char* klasse, const knoten* eltern, const std::string& stil)
+knoten::knoten(const char* tag, const char* klasse, const knoten& eltern, const knoten* vor,
+               const std::string& stil)
     : nummer_(naechste_nummer++) {
-  js_neu(nummer_, tag, klasse, eltern ? eltern->nummer_ : 0, stil.c_str());
+  js_neu(nummer_, tag, klasse, eltern.nummer_, stil.c_str(), vor ? vor->nummer_ : 0);
 }
 
 knoten::~knoten() {

@@ -12,8 +12,10 @@ class knoten {
   // A new element of `tag` with our stylesheet's `klasse`, at the end of `eltern` (the page's
   // #programm when there is none).
   knoten(const char* tag, const char* klasse, const knoten* eltern);
-  // The same with its style given at once, in CSS: one write instead of several.
-  knoten(const char* tag, const char* klasse, const knoten* eltern, const std::string& stil);
+  // The same in `eltern` before `vor` (at the end when there is none), with its style given at
+  // once, in CSS: one write instead of several.
+  knoten(const char* tag, const char* klasse, const knoten& eltern, const knoten* vor,
+         const std::string& stil);
   knoten(const knoten&) = delete;
   knoten& operator=(const knoten&) = delete;
   // Takes the element out of the page.

@@ -99,10 +99,10 @@ class dom_canvas final : public TCanvas {
 
 // A digit (a label with a name of its own) is read-only text named by its bit, its caption the
 // value; any other label is plain text. A marker is a read-only check box, checked when red.
-void element_machen(const TGraphicControl& control, const knoten& box, grafik_element& ziel,
-                    const std::string& stil) {
+void element_machen(const TGraphicControl& control, const knoten& box, const knoten* vor,
+                    grafik_element& ziel, const std::string& stil) {
   const bool lampe = dynamic_cast<const TShape*>(&control) != nullptr;
-  ziel.element = std::make_unique<knoten>("div", lampe ? "grafik lampe" : "grafik", &box, stil);
+  ziel.element = std::make_unique<knoten>("div", lampe ? "grafik lampe" : "grafik", box, vor, stil);
   if (lampe || !control.AccessibleName().empty()) {
     ziel.element->attribut("role", lampe ? "checkbox" : "textbox");
     ziel.element->attribut("aria-readonly", "true");
@@ -126,12 +126,14 @@ void zugang_pflegen(const TGraphicControl& control, grafik_element& ziel) {
   }
 }
 
-void malen(const TGraphicControl& control, const knoten& box, grafik_element& ziel) {
+// An element made now goes before `vor`, the element of the next control in the box.
+void malen(const TGraphicControl& control, const knoten& box, const knoten* vor,
+           grafik_element& ziel) {
   dom_canvas canvas(ziel);
   canvas.Ursprung(control.Left(), control.Top());
   control.Paint(canvas);
   if (!ziel.element) {
-    element_machen(control, box, ziel, canvas.stil());
+    element_machen(control, box, vor, ziel, canvas.stil());
   }
   zugang_pflegen(control, ziel);
 }
@@ -192,15 +194,26 @@ void* TWinControl::Handle() const {
 }
 
 // The graphic controls in `flaeche` take what they paint now: the browser draws it with its
-// next frame.
+// next frame. Their elements stand among the others in the order the controls were made, the
+// order in which screen readers read them: from the last control to the first, each new one
+// goes before the element of the control after it.
 void TWinControl::InvalidateRect(const TRect& flaeche) const {
   if (!gezeigt) {
     return;
   }
-  for (const auto& control : controls_) {
-    if (const auto* grafik = dynamic_cast<const TGraphicControl*>(control.get());
-        grafik && grafik->BoundsRect().schneidet(flaeche)) {
-      malen(*grafik, fenster_->element, fenster_->grafik[grafik]);
+  const knoten* danach = nullptr;
+  for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
+    if (const auto* fenster = dynamic_cast<const TWinControl*>(control->get())) {
+      danach = &fenster->fenster().element;
+      continue;
+    }
+    const auto* grafik = static_cast<const TGraphicControl*>(control->get());
+    grafik_element& ziel = fenster_->grafik[grafik];
+    if (grafik->BoundsRect().schneidet(flaeche)) {
+      malen(*grafik, fenster_->element, danach, ziel);
+    }
+    if (ziel.element) {
+      danach = ziel.element.get();
     }
   }
 }
