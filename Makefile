@@ -7,8 +7,8 @@ BUILD_WIN  ?= build-windows
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 
-.PHONY: all deps build run test test-linux check-all test-lange test-sanitize test-bauarten windows \
-  test-windows soak bench screenshot package clean
+.PHONY: all deps build run test test-linux check-all test-lange test-sanitize test-bauarten \
+  test-neues-debian windows test-windows soak bench screenshot package clean
 
 all: build
 
@@ -39,8 +39,8 @@ test-linux: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all
 
 # Everything `make test` runs, then the plain build's long tests, the sanitizer build and its
-# tests, and every build type with g++ and clang.
-check-all: test test-lange test-sanitize test-bauarten
+# tests, every build type with g++ and clang, and `make test` on a brand-new Debian.
+check-all: test test-lange test-sanitize test-bauarten test-neues-debian
 
 test-lange: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L check-all
@@ -54,6 +54,11 @@ test-sanitize: deps
 # Every other build type, with g++ and clang; the tests again in both Release builds.
 test-bauarten: deps
 	scripts/bauarten-pruefen $(BUILD_ARTEN) $(JOBS)
+
+# `make test` from a clone of the committed sources on a brand-new minimal Debian that has only
+# git and make: the tests need nothing that scripts/install-deps does not install. As root.
+test-neues-debian: deps
+	scripts/neues-debian-pruefen
 
 # The Windows build, cross-compiled with MinGW-w64: build-windows/subnetzmaske.exe and
 # build-windows/subnetzmaske-VERSION.msi.
