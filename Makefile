@@ -13,8 +13,9 @@ WEB_CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=MinSizeRel -DSUBNETZMASKE_WERROR=ON
 # not find by itself.
 export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
-.PHONY: all deps build run test test-linux check-all test-lange test-sanitize test-bauarten windows \
-  test-windows test-windows-lange web test-web soak bench screenshot package clean
+.PHONY: all deps build run test test-linux check-all test-lange test-sanitize test-bauarten \
+  test-neues-debian windows test-windows test-windows-lange web test-web soak bench screenshot \
+  package clean
 
 all: build
 
@@ -48,8 +49,9 @@ test-linux: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all
 
 # Everything `make test` runs, then the plain build's long tests, the sanitizer build and its
-# tests, every build type with g++ and clang, and the Windows build's long test.
-check-all: test test-lange test-sanitize test-bauarten test-windows-lange
+# tests, every build type with g++ and clang, the Windows build's long test, and `make test` on
+# a brand-new Debian.
+check-all: test test-lange test-sanitize test-bauarten test-windows-lange test-neues-debian
 
 test-lange: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L check-all
@@ -63,6 +65,11 @@ test-sanitize: deps
 # Every other build type, with g++ and clang; the tests again in both Release builds.
 test-bauarten: deps
 	scripts/bauarten-pruefen $(BUILD_ARTEN) $(JOBS)
+
+# `make test` from a clone of the committed sources on a brand-new minimal Debian that has only
+# git and make: the tests need nothing that scripts/install-deps does not install. As root.
+test-neues-debian: deps
+	scripts/neues-debian-pruefen
 
 # The Windows build, cross-compiled with MinGW-w64: build-windows/subnetzmaske.exe and
 # build-windows/subnetzmaske-VERSION.msi.

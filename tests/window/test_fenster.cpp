@@ -337,7 +337,7 @@ void Fenster::schriften() {
   QCOMPARE(f->widget()->font(), qt_schrift(f->form->Font()));
   QCOMPARE(f->Button1->Font().Size, 8);
   QCOMPARE(qt(f->Button1)->font().pointSize(), 8);
-  QVERIFY(QFontInfo(f->widget()->font()).family() != "DejaVu Sans");
+  QCOMPARE(QFontInfo(f->widget()->font()).family(), QString("Liberation Sans"));
 }
 
 void Fenster::startanzeige_ist_alles_null() {

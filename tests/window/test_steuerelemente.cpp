@@ -237,10 +237,11 @@ void Steuerelemente::schrift_nimmt_die_flaeche_die_es_gibt_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QStringList>("ersatz");
   QTest::addColumn<QString>("gefragt");
-  QTest::newRow("its own") << "DejaVu Sans" << QStringList{"Liberation Sans"} << "DejaVu Sans";
-  QTest::newRow("spelt otherwise") << "dejavu SANS" << QStringList{} << "DejaVu Sans";
-  QTest::newRow("a substitute") << "Fehlende Schrift A" << QStringList{"Keine", "DejaVu Sans"}
-                                << "DejaVu Sans";
+  QTest::newRow("its own") << "Liberation Serif" << QStringList{"Liberation Sans"}
+                           << "Liberation Serif";
+  QTest::newRow("spelt otherwise") << "liberation MONO" << QStringList{} << "Liberation Mono";
+  QTest::newRow("a substitute") << "Fehlende Schrift A" << QStringList{"Keine", "Liberation Serif"}
+                                << "Liberation Serif";
   QTest::newRow("none at all") << "Fehlende Schrift B" << QStringList{"Keine"}
                                << "Fehlende Schrift B";
 }
