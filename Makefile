@@ -9,9 +9,6 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 # The page is built for size: it is what a learner's device loads.
 WEB_CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=MinSizeRel -DSUBNETZMASKE_WERROR=ON
-# Emscripten's JavaScript optimiser needs Debian's acorn, which a node of another origin does
-# not find by itself.
-export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
 .PHONY: all deps build run test test-linux check-all test-lange test-sanitize test-bauarten \
   test-neues-debian windows test-windows test-windows-lange web test-web soak bench screenshot \
