@@ -11,14 +11,12 @@ Usage (inside tests/zugang/mit-bus.sh and an X server): test_orca_seite.py SEITE
 import os
 import pathlib
 import sys
-import tempfile
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path[1:1] = [os.path.join(HIER, "..", "zugang"), os.path.join(HIER, "..", "support")]
 from atspi_sitzung import tasten  # noqa: E402
 from cdp import Chromium, warten_bis  # noqa: E402
-from test_orca import (ECHO, GEDULD, UEBERSPRUNGEN, Mitschrift, andere_orcas,  # noqa: E402
-                       orca_beenden, orca_starten, prozessraum)
+from test_orca import ECHO, GEDULD, mit_orca  # noqa: E402
 
 LEISTE = "document.querySelector('[data-name=ScrollBar1] input.wert')"
 # Where the keyboard focus is: the bar, or a radio group's item.
@@ -66,37 +64,13 @@ def als_lernende_bedienen(seite, mitschrift):
 
 
 def main(seite):
-    vorsatz = prozessraum()
-    if vorsatz is None:
-        andere = andere_orcas()
-        if andere:
-            print(f"SKIP: another Orca of this user is running (process {', '.join(andere)}), "
-                  "beside which Orca refuses to start, and this run may not give it a process "
-                  "namespace of its own", file=sys.stderr)
-            return UEBERSPRUNGEN
-        vorsatz = []
+    def bedienen(mitschrift):
+        with Chromium(app=pathlib.Path(seite).resolve().as_uri()) as browser:
+            s = browser.app_seite()
+            s.form_abwarten()
+            als_lernende_bedienen(s, mitschrift)
 
-    mitschrift = Mitschrift()
-    try:
-        with tempfile.TemporaryDirectory(prefix="subnetzmaske-orca-") as ablage:
-            orca = orca_starten(vorsatz, ablage, mitschrift)
-            try:
-                with Chromium(app=pathlib.Path(seite).resolve().as_uri()) as browser:
-                    s = browser.app_seite()
-                    s.form_abwarten()
-                    als_lernende_bedienen(s, mitschrift)
-            finally:
-                orca_beenden(orca)
-    except AssertionError as fehler:
-        print(f"FAIL: {fehler}", file=sys.stderr)
-        return 1
-    finally:
-        mitschrift.schliessen()
-        print("Orca said:")
-        for satz in mitschrift.saetze():
-            print(f"  {satz!r}")
-    print("PASS: Orca said what each step makes it say, in order")
-    return 0
+    return mit_orca(bedienen)
 
 
 if __name__ == "__main__":

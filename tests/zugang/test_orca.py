@@ -174,7 +174,10 @@ def als_lernende_bedienen(programm, mitschrift):
         mitschrift.erwarten(*erwartet, seit=anfang, was=taste)
 
 
-def main(programm_pfad):
+def mit_orca(bedienen):
+    """Runs `bedienen(mitschrift)` with Orca listening and what it says taken down; prints what
+    Orca said and returns the test's exit code. Skipped where another Orca of this user runs
+    and this run may not give its own a process namespace."""
     vorsatz = prozessraum()
     if vorsatz is None:
         andere = andere_orcas()
@@ -190,15 +193,9 @@ def main(programm_pfad):
     try:
         with tempfile.TemporaryDirectory(prefix="subnetzmaske-orca-") as ablage:
             orca = orca_starten(vorsatz, ablage, mitschrift)
-            programm = None
             try:
-                # Qt waits 100 ms for the screen reader's answer to each key and complains on
-                # its standard error whenever Orca, busy with the window's events, answers later.
-                programm = Programm(programm_pfad, fehlerausgabe=subprocess.DEVNULL)
-                als_lernende_bedienen(programm, mitschrift)
+                bedienen(mitschrift)
             finally:
-                if programm:
-                    programm.beenden()
                 orca_beenden(orca)
     except AssertionError as fehler:
         print(f"FAIL: {fehler}", file=sys.stderr)
@@ -210,6 +207,19 @@ def main(programm_pfad):
             print(f"  {satz!r}")
     print("PASS: Orca said what each step makes it say, in order")
     return 0
+
+
+def main(programm_pfad):
+    def bedienen(mitschrift):
+        # Qt waits 100 ms for the screen reader's answer to each key and complains on its
+        # standard error whenever Orca, busy with the window's events, answers later.
+        programm = Programm(programm_pfad, fehlerausgabe=subprocess.DEVNULL)
+        try:
+            als_lernende_bedienen(programm, mitschrift)
+        finally:
+            programm.beenden()
+
+    return mit_orca(bedienen)
 
 
 if __name__ == "__main__":
