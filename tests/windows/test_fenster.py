@@ -87,6 +87,7 @@ class Sitzung:
         xdotool("windowfocus", "--sync", self.xfenster)
         warten_bis(lambda: self.stand()[0]["aktiv"] or "not active", "window active")
         self.null = None  # the pattern of a digit 0, as the window opens
+        self.maus = None  # where xdotool last put the pointer
 
     # What Windows knows: the form, then its windows.
     def stand(self):
@@ -142,7 +143,12 @@ class Sitzung:
         return self.client(f, f["b"] // 2, f["h"] // 2)
 
     def zeigen(self, punkt):
-        xdotool("mousemove", "--sync", *self.bildschirm(*punkt))
+        """The pointer moved there. xdotool's --sync waits for a motion, which never comes when
+        the pointer is there already."""
+        ziel = self.bildschirm(*punkt)
+        if ziel != self.maus:
+            xdotool("mousemove", "--sync", *ziel)
+            self.maus = ziel
 
     def klicken(self, punkt, knopf=1, mal=1):
         self.zeigen(punkt)
