@@ -1,5 +1,6 @@
 // Tells a test what Windows knows of the program's window, as one JSON object per line: first
-// the form (client size and where its client area lies on the screen), then every window in
+// the form (client size, where its client area lies on the screen, and the window's rectangle
+// with its frame: left, top, width, height), then every window in
 // it with its parent, class, text, place, style, check state and whether it has the focus.
 // The program's graphic controls have no window; the test finds them in screenshots.
 // Usage: auskunft.exe TITLE; exit code 1 when no such window is open.
@@ -64,9 +65,14 @@ int wmain(int argc, wchar_t** argv) {
   GetClientRect(form, &client);
   POINT ursprung{0, 0};
   ClientToScreen(form, &ursprung);
-  std::printf("{\"form\": %llu, \"b\": %ld, \"h\": %ld, \"sx\": %ld, \"sy\": %ld, \"aktiv\": %s}\n",
-              static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(form)), client.right,
-              client.bottom, ursprung.x, ursprung.y, faden.hwndActive == form ? "true" : "false");
+  RECT aussen;
+  GetWindowRect(form, &aussen);
+  std::printf(
+      "{\"form\": %llu, \"b\": %ld, \"h\": %ld, \"sx\": %ld, \"sy\": %ld, \"aussen\": [%ld, %ld, "
+      "%ld, %ld], \"aktiv\": %s}\n",
+      static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(form)), client.right,
+      client.bottom, ursprung.x, ursprung.y, aussen.left, aussen.top, aussen.right - aussen.left,
+      aussen.bottom - aussen.top, faden.hwndActive == form ? "true" : "false");
   umfrage u{form, faden.hwndFocus};
   EnumChildWindows(form, kind_zeigen, reinterpret_cast<LPARAM>(&u));
   return 0;
