@@ -63,9 +63,11 @@ $(BUILD_WIN)/CMakeCache.txt: | deps
 windows: deps $(BUILD_WIN)/CMakeCache.txt
 	cmake --build $(BUILD_WIN) -j $(JOBS)
 
-# The Windows build's tests: the logic tests under Wine, the program file and its installer.
+# The Windows build's tests: the logic tests under Wine, the program file and its installer, the
+# window under Wine at several scales. They mostly wait (for Wine, for the window to show what
+# it was told), so three run on each core.
 test-windows: windows
-	ctest --test-dir $(BUILD_WIN) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_WIN) --output-on-failure -j $$(( 3 * $(JOBS) ))
 
 # A million random user actions against the model (the tests play 100,000).
 soak: build
