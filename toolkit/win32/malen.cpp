@@ -6,7 +6,7 @@
 namespace {
 
 // One pen per outline width, alive until the program ends.
-HPEN stift(int breite) {
+HPEN umriss_stift(int breite) {
   static std::map<int, HPEN> stifte;
   auto [eintrag, neu] = stifte.try_emplace(breite);
   if (neu) {
@@ -22,7 +22,7 @@ class gdi_canvas final : public TCanvas {
   gdi_canvas(HDC dc, UINT dpi) : dc_(dc), dpi_(dpi) {
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, RGB(0, 0, 0));
-    SelectObject(dc_, stift(skaliert(1, dpi_)));
+    SelectObject(dc_, umriss_stift(skaliert(1, dpi_)));
     SelectObject(dc_, GetStockObject(DC_BRUSH));
   }
 
@@ -81,11 +81,12 @@ class gdi_canvas final : public TCanvas {
 };
 
 // The part of the form's pixels at 96 dots per inch that covers `flaeche`, in pixels at `dpi`
-// of a window's client area.
+// of a window's client area, and a pixel more at each side: a control's corner and size are
+// rounded each on its own, so that its scaled place may reach a pixel further.
 TRect im_formular(const RECT& flaeche, UINT dpi) {
   const int d = static_cast<int>(dpi);
-  const auto abwaerts = [d](int wert) { return wert * USER_DEFAULT_SCREEN_DPI / d; };
-  const auto aufwaerts = [d](int wert) { return (wert * USER_DEFAULT_SCREEN_DPI + d - 1) / d; };
+  const auto abwaerts = [d](int wert) { return wert * USER_DEFAULT_SCREEN_DPI / d - 1; };
+  const auto aufwaerts = [d](int wert) { return (wert * USER_DEFAULT_SCREEN_DPI + d - 1) / d + 1; };
   const int links = abwaerts(flaeche.left);
   const int oben = abwaerts(flaeche.top);
   return {links, oben, aufwaerts(flaeche.right) - links, aufwaerts(flaeche.bottom) - oben};
