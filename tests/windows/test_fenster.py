@@ -151,7 +151,7 @@ class Sitzung:
 
     def __init__(self, dpi, programm, werkzeuge):
         self.dpi = dpi
-        self.auskunft, self.zugang_lesen, self.dpi_wechsel, self.ui = werkzeuge
+        auskunft, self.zugang_lesen, self.dpi_wechsel, self.ui = werkzeuge
         subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
                         "/t", "REG_DWORD", "/d", str(dpi), "/f"], check=True,
                        capture_output=True, timeout=60)
@@ -159,6 +159,10 @@ class Sitzung:
                                         stderr=subprocess.DEVNULL)
         self.xfenster = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Form1$")
                             .split()[0])
+        # One auskunft.exe answers every question of the session.
+        self.auskunft = subprocess.Popen(["wine", auskunft, "Form1", "--fortlaufend"],
+                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                         text=True)
         xdotool("windowfocus", "--sync", self.xfenster)
         warten_bis(lambda: self.stand()[0]["aktiv"] or "not active", "window active")
         self.null = None  # the pattern of a digit 0, as the window opens
@@ -170,11 +174,22 @@ class Sitzung:
 
     # What Windows knows: the form, then its windows.
     def stand(self):
-        ausgabe = subprocess.run(["wine", self.auskunft, "Form1"], check=True,
-                                 capture_output=True, text=True, timeout=60).stdout
-        zeilen = [json.loads(z) for z in ausgabe.splitlines() if z.strip()]
+        self.auskunft.stdin.write("\n")
+        self.auskunft.stdin.flush()
+        zeilen = []
+        for zeile in iter(self.auskunft.stdout.readline, "\n"):
+            pruefen(zeile, "auskunft.exe ended")
+            zeilen.append(json.loads(zeile))
+        pruefen(zeilen, "no window Form1")
         self.form, self.fenster = zeilen[0], zeilen[1:]
         return zeilen
+
+    def ende(self):
+        """The program killed if it still runs, and auskunft.exe told to end."""
+        if self.prozess.poll() is None:
+            self.prozess.kill()
+        self.auskunft.stdin.close()
+        self.auskunft.wait(timeout=GEDULD)
 
     def eines(self, text, eltern_text=None, klasse="Button"):
         treffer = [f for f in self.fenster if f["text"] == text and f["klasse"] == klasse and
@@ -751,7 +766,7 @@ def zugang(s, _foto):
     s.beendet_mit_0()
 
 
-def dpi_wechsel(s, _foto):
+def dpi_wechsel(s, foto):
     """Moved to monitors of other scales, the window takes the rectangle Windows suggests and
     lays itself out again: every place scaled anew, the graphic controls and texts drawn at the
     new scale; what was typed and chosen, and the focus, stay. Windows' own parts (the circles
@@ -768,6 +783,8 @@ def dpi_wechsel(s, _foto):
         # The digits of the mask are all 0, at the new size.
         s.null = s.ziffern(PANELS[1], s.bild())[0]
         s.zeigt([192, 0, 0, 0], [0, 0, 0, 0])
+        if foto and dpi == 96:  # as on a projector beside a laptop at 150 %
+            s.bild().save(foto)
         pruefen(s.gewaehlt("Bl\u00f6cke") == ["2. Block"] and
                 s.fokus()["text"] == "2. Block", f"at {dpi} dpi choice and focus kept: {s.fokus()}")
     s.schliessen_lassen()
@@ -788,8 +805,7 @@ def main():
         sitzung.null = sitzung.ziffern(PANELS[0], sitzung.bild())[0]
         FAELLE[fall](sitzung, foto)
     finally:
-        if sitzung.prozess.poll() is None:
-            sitzung.prozess.kill()
+        sitzung.ende()
     print(f"{fall}: passed")
 
 
