@@ -78,9 +78,11 @@ $(BUILD_WIN)/CMakeCache.txt: | deps
 windows: deps $(BUILD_WIN)/CMakeCache.txt
 	cmake --build $(BUILD_WIN) -j $(JOBS)
 
-# The Windows build's tests: the logic tests under Wine, the program file and its installer.
+# The Windows build's tests: the logic tests under Wine, the program file and its installer, the
+# window under Wine at several scales. They mostly wait (for Wine, for the window to show what
+# it was told), so three run on each core.
 test-windows: windows
-	ctest --test-dir $(BUILD_WIN) --output-on-failure -j $(JOBS) -LE check-all
+	ctest --test-dir $(BUILD_WIN) --output-on-failure -j $$(( 3 * $(JOBS) )) -LE check-all
 
 # Its long test: two whole Windows builds of the working tree, compared byte for byte.
 test-windows-lange: windows

@@ -1,12 +1,17 @@
 // Tells a test what Windows knows of the program's window, as one JSON object per line: first
-// the form (client size and where its client area lies on the screen), then every window in
-// it with its parent, class, text, place, style, check state and whether it has the focus.
+// the form (client size, where its client area lies on the screen, and the window's rectangle
+// with its frame: left, top, width, height), then every window in it with its parent, class,
+// text, place, style, check state and whether it has the focus.
 // The program's graphic controls have no window; the test finds them in screenshots.
 // Usage: auskunft.exe TITLE; exit code 1 when no such window is open.
+//        auskunft.exe TITLE --fortlaufend: for each line it reads, the report (nothing when no
+//        such window is open) and an empty line, until its input ends. One program answers a
+//        whole test: a Wine process takes a quarter of a second to start.
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "json_text.h"
@@ -47,15 +52,11 @@ BOOL CALLBACK kind_zeigen(HWND hwnd, LPARAM daten) {
   return TRUE;
 }
 
-}  // namespace
-
-int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) {
-    return 2;
-  }
-  HWND form = FindWindowW(nullptr, argv[1]);
+// The form and its windows as they are now; false when no window has the title.
+bool berichten(const wchar_t* titel) {
+  HWND form = FindWindowW(nullptr, titel);
   if (!form) {
-    return 1;
+    return false;
   }
   GUITHREADINFO faden{};
   faden.cbSize = sizeof faden;
@@ -64,10 +65,33 @@ int wmain(int argc, wchar_t** argv) {
   GetClientRect(form, &client);
   POINT ursprung{0, 0};
   ClientToScreen(form, &ursprung);
-  std::printf("{\"form\": %llu, \"b\": %ld, \"h\": %ld, \"sx\": %ld, \"sy\": %ld, \"aktiv\": %s}\n",
-              static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(form)), client.right,
-              client.bottom, ursprung.x, ursprung.y, faden.hwndActive == form ? "true" : "false");
+  RECT aussen;
+  GetWindowRect(form, &aussen);
+  std::printf(
+      "{\"form\": %llu, \"b\": %ld, \"h\": %ld, \"sx\": %ld, \"sy\": %ld, \"aussen\": [%ld, %ld, "
+      "%ld, %ld], \"aktiv\": %s}\n",
+      static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(form)), client.right,
+      client.bottom, ursprung.x, ursprung.y, aussen.left, aussen.top, aussen.right - aussen.left,
+      aussen.bottom - aussen.top, faden.hwndActive == form ? "true" : "false");
   umfrage u{form, faden.hwndFocus};
   EnumChildWindows(form, kind_zeigen, reinterpret_cast<LPARAM>(&u));
+  return true;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc == 2) {
+    return berichten(argv[1]) ? 0 : 1;
+  }
+  if (argc != 3 || std::wcscmp(argv[2], L"--fortlaufend") != 0) {
+    return 2;
+  }
+  char zeile[16];
+  while (std::fgets(zeile, sizeof zeile, stdin)) {
+    berichten(argv[1]);
+    std::printf("\n");
+    std::fflush(stdout);
+  }
   return 0;
 }

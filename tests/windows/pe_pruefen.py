@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The program file as Windows reads it, through pefile: a 64-bit GUI program that imports
-nothing but Windows' own DLLs, with the main icon, the application manifest and the German
-version information built in; shipped without symbols, debug information or the time of its
-making, but naming the file beside it that keeps the first two.
+nothing but Windows' own DLLs, with the main icon, the application manifest (which makes it
+aware of each monitor's scale) and the German version information built in; shipped without
+symbols, debug information or the time of its making, but naming the file beside it that keeps
+the first two.
 Usage: pe_pruefen.py PROGRAM.exe PROGRAM-debug.exe VERSION LICENSE ICON.ico"""
 
 import os
@@ -29,6 +30,8 @@ ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 KOMPATIBILITAET = "{urn:schemas-microsoft-com:compatibility.v1}"
 WINDOWS_10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+EINSTELLUNGEN_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+EINSTELLUNGEN_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 
 
 def ressourcen(pe, typ):
@@ -154,6 +157,13 @@ class Programmdatei(unittest.TestCase):
         systeme = [s.get("Id") for s in wurzel.iterfind(
             f"{k}compatibility/{k}application/{k}supportedOS")]
         self.assertIn(WINDOWS_10, systeme)
+
+        # Aware of each monitor's scale: per monitor V2 where Windows knows it (Windows 10
+        # 1703 on), else per monitor; Windows before 10 reads only dpiAware.
+        einstellungen = wurzel.find(f"{ASM_V3}application/{ASM_V3}windowsSettings")
+        self.assertEqual(einstellungen.findtext(EINSTELLUNGEN_2016 + "dpiAwareness"),
+                         "PerMonitorV2, PerMonitor")
+        self.assertEqual(einstellungen.findtext(EINSTELLUNGEN_2005 + "dpiAware"), "true/pm")
 
     def test_version_deutsch(self):
         versionen = list(ressourcen(self.pe, RT["RT_VERSION"]))

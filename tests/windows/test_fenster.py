@@ -1,15 +1,19 @@
 #!/usr/bin/python3
 """The Windows program under Wine, in an X server of its own (mit-wine.sh), driven by
 real input events (xdotool) and checked on screenshots of its window (xwd) and on what Windows
-knows of its windows (auskunft.exe).
+knows of its windows (auskunft.exe), on a screen of the given dots per inch.
 
-Usage: test_fenster.py CASE PROGRAM.exe AUSKUNFT.exe ZUGANG_LESEN.exe [SCREENSHOT.png]
-CASE is one of the functions in FAELLE below."""
+Usage: test_fenster.py CASE DPI PROGRAM.exe AUSKUNFT.exe ZUGANG_LESEN.exe DPI_WECHSEL.dll
+                       FORM.ui [SCREENSHOT.png]
+CASE is one of the functions in FAELLE below. DPI is set in the Wine prefix before the program
+starts, as Windows' display settings set it: 96 at 100 %, 120 at 125 %, 144 at 150 %, 192 at
+200 %. Every place the window is expected at is one at 96 dots per inch, scaled."""
 
 import json
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 from Xlib import X, display, protocol
 
@@ -21,9 +25,24 @@ GEDULD = 30  # seconds the program may take to show what it was told, on a loade
 ZIFFERN_OBEN, ZIFFERN_HOEHE = 16, 32
 LAMPEN_OBEN, LAMPE = 56, 15
 ERSTE_SPALTE, SPALTEN_ABSTAND, BLOCK_LUECKE = 8, 20, 25
-# The value fields: decimal blocks 1..4 at y 79, hexadecimal ones at y 101.
+# The value fields: decimal blocks 1..4 at y 79, hexadecimal ones at y 101; the first caption
+# label, "1. Block Dezimal:", at x 8.
 FELD_LINKS = (120, 305, 490, 675)
 FELD_OBEN_DEZIMAL, FELD_OBEN_HEX = 79, 101
+# A line of the form's font (the face Wine gives "MS Sans Serif" 8) at 96 dots per inch; a
+# field is a line and its frame.
+ZEILE = 12
+FELD_BREITE, FELD_HOEHE = 45, ZEILE + 8
+BESCHRIFTUNG_LINKS = 8
+# What the window's texts measure at 96 dots per inch, in dark pixels: the digit "0", the
+# caption "1. Block Dezimal:" and the button caption "Reset" (width, height).
+TINTE_NULL, TINTE_BESCHRIFTUNG, TINTE_RESET = (13, 19), (79, 8), (27, 8)
+# A digit's label, sized to its text at 96 dots per inch.
+ZIFFER = (15, 30)
+# How far a text's ink may be from its scaled size: glyphs are hinted for each size.
+TINTE_SPIEL = 0.15
+# A radio button's circle at 96 dots per inch, as wide as Windows' check boxes.
+KREIS = 13
 
 WS_TABSTOP, WS_GROUP, WS_DISABLED = 0x00010000, 0x00020000, 0x08000000
 BS_TYP = 0xF
@@ -38,6 +57,15 @@ def pruefen(bedingung, text):
         raise AssertionError(text)
 
 
+def erfuellt(pruefung, *argumente):
+    """True when the check passes, else what it found: a condition for warten_bis."""
+    try:
+        pruefung(*argumente)
+        return True
+    except AssertionError as fehler:
+        return str(fehler)
+
+
 def warten_bis(bedingung, was, geduld=GEDULD):
     ende = time.monotonic() + geduld
     while True:
@@ -47,6 +75,50 @@ def warten_bis(bedingung, was, geduld=GEDULD):
         if time.monotonic() > ende:
             raise AssertionError(f"{was}: {ergebnis}")
         time.sleep(0.1)
+
+
+def skaliert(laenge, dpi):
+    """A length at 96 dots per inch, at `dpi`: rounded half up, as Windows' MulDiv rounds."""
+    return (2 * laenge * dpi + 96) // 192
+
+
+def dunkel(farbe):
+    """At least half black: ink and outlines, not a red marker's fill."""
+    return max(farbe) < 128
+
+
+def tinte(bild, links, oben, breite, hoehe):
+    """The box (left, top, width, height) of the dark pixels in an area; None when there are
+    none."""
+    punkte = [(x, y) for x in range(links, links + breite) for y in range(oben, oben + hoehe)
+              if dunkel(bild.getpixel((x, y)))]
+    if not punkte:
+        return None
+    xs, ys = [x for x, _ in punkte], [y for _, y in punkte]
+    return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def formular_rechtecke(ui):
+    """The form description's windows, by Windows class, text and the text of the window they are
+    in (None for the form): their rectangles at 96 dots per inch."""
+    klassen = {"TGroupBox": "Button", "TRadioGroup": "Button", "TButton": "Button",
+               "TScrollBar": "ScrollBar"}
+    rechtecke = {}
+
+    def text(widget):
+        gefunden = [widget.findtext(f"property[@name='{n}']/string") for n in ("title", "text")]
+        return next((t for t in gefunden if t is not None), "")
+
+    def durchgehen(widget, eltern_text):
+        for kind in widget.findall("widget"):
+            rechteck = kind.find("property[@name='geometry']/rect")
+            schluessel = (klassen[kind.get("class")], text(kind), eltern_text)
+            rechtecke[schluessel] = tuple(int(rechteck.findtext(k))
+                                          for k in ("x", "y", "width", "height"))
+            durchgehen(kind, text(kind))
+
+    durchgehen(ET.parse(ui).getroot().find("widget"), None)
+    return rechtecke
 
 
 def spalte(p):
@@ -77,24 +149,47 @@ def sichtbare_fenster():
 class Sitzung:
     """One run of the program, from its window's appearance to its end."""
 
-    def __init__(self, programm, auskunft, zugang_lesen):
-        self.auskunft = auskunft
-        self.zugang_lesen = zugang_lesen
+    def __init__(self, dpi, programm, werkzeuge):
+        self.dpi = dpi
+        auskunft, self.zugang_lesen, self.dpi_wechsel, self.ui = werkzeuge
+        subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                        "/t", "REG_DWORD", "/d", str(dpi), "/f"], check=True,
+                       capture_output=True, timeout=60)
         self.prozess = subprocess.Popen(["wine", programm], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.xfenster = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Form1$")
                             .split()[0])
+        # One auskunft.exe answers every question of the session.
+        self.auskunft = subprocess.Popen(["wine", auskunft, "Form1", "--fortlaufend"],
+                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                         text=True)
         xdotool("windowfocus", "--sync", self.xfenster)
         warten_bis(lambda: self.stand()[0]["aktiv"] or "not active", "window active")
         self.null = None  # the pattern of a digit 0, as the window opens
+        self.maus = None  # where xdotool last put the pointer
+
+    def s(self, laenge):
+        """A length at 96 dots per inch on this screen."""
+        return skaliert(laenge, self.dpi)
 
     # What Windows knows: the form, then its windows.
     def stand(self):
-        ausgabe = subprocess.run(["wine", self.auskunft, "Form1"], check=True,
-                                 capture_output=True, text=True, timeout=60).stdout
-        zeilen = [json.loads(z) for z in ausgabe.splitlines() if z.strip()]
+        self.auskunft.stdin.write("\n")
+        self.auskunft.stdin.flush()
+        zeilen = []
+        for zeile in iter(self.auskunft.stdout.readline, "\n"):
+            pruefen(zeile, "auskunft.exe ended")
+            zeilen.append(json.loads(zeile))
+        pruefen(zeilen, "no window Form1")
         self.form, self.fenster = zeilen[0], zeilen[1:]
         return zeilen
+
+    def ende(self):
+        """The program killed if it still runs, and auskunft.exe told to end."""
+        if self.prozess.poll() is None:
+            self.prozess.kill()
+        self.auskunft.stdin.close()
+        self.auskunft.wait(timeout=GEDULD)
 
     def eines(self, text, eltern_text=None, klasse="Button"):
         treffer = [f for f in self.fenster if f["text"] == text and f["klasse"] == klasse and
@@ -124,11 +219,15 @@ class Sitzung:
         self.stand()
         return next((f for f in self.fenster if f["fokus"]), None)
 
+    def feld_orte(self):
+        """Where the value fields of a panel are, decimal then hexadecimal blocks."""
+        return [(self.s(x), self.s(oben)) for oben in (FELD_OBEN_DEZIMAL, FELD_OBEN_HEX)
+                for x in FELD_LINKS]
+
     def felder(self, panel):
         box = self.panel(panel)
         texte = {(f["x"], f["y"]): f["text"] for f in self.fenster if f["eltern"] == box["hwnd"]}
-        return ([texte[(x, FELD_OBEN_DEZIMAL)] for x in FELD_LINKS] +
-                [texte[(x, FELD_OBEN_HEX)] for x in FELD_LINKS])
+        return [texte[ort] for ort in self.feld_orte()]
 
     # Input, in the form's client coordinates.
     def bildschirm(self, x, y):
@@ -142,7 +241,12 @@ class Sitzung:
         return self.client(f, f["b"] // 2, f["h"] // 2)
 
     def zeigen(self, punkt):
-        xdotool("mousemove", "--sync", *self.bildschirm(*punkt))
+        """The pointer moved there. xdotool's --sync waits for a motion, which never comes when
+        the pointer is there already."""
+        ziel = self.bildschirm(*punkt)
+        if ziel != self.maus:
+            xdotool("mousemove", "--sync", *ziel)
+            self.maus = ziel
 
     def klicken(self, punkt, knopf=1, mal=1):
         self.zeigen(punkt)
@@ -182,6 +286,15 @@ class Sitzung:
         verbindung.sync()
         verbindung.close()
 
+    def dpi_wechseln(self, dpi, ecke):
+        """The window moved to a monitor of `dpi` as Windows moves it, to the rectangle Windows
+        suggests there with its top-left corner at `ecke`; that rectangle."""
+        ausgabe = subprocess.run(["wine", "rundll32.exe", f"{self.dpi_wechsel},wechseln", "Form1",
+                                  str(dpi), *map(str, ecke)], check=True, capture_output=True,
+                                 text=True, timeout=60).stdout
+        self.dpi = dpi
+        return json.loads(ausgabe)["vorschlag"]
+
     def beendet_mit_0(self):
         code = self.prozess.wait(timeout=GEDULD)
         pruefen(code == 0, f"exit code {code}")
@@ -193,18 +306,25 @@ class Sitzung:
 
     def lampen(self, panel, bild):
         box = self.panel(panel)
-        return [bild.getpixel(self.client(box, spalte(p) + LAMPE // 2, LAMPEN_OBEN + LAMPE // 2))
+        mitte = self.s(LAMPE) // 2
+        return [bild.getpixel(self.client(box, self.s(spalte(p)) + mitte,
+                                          self.s(LAMPEN_OBEN) + mitte))
                 for p in range(1, 33)]
+
+    def ziffer_flaeche(self, box, p):
+        """Where digit p of a panel may draw: left, top, width, height in the form's client area."""
+        return (*self.client(box, self.s(spalte(p)), self.s(ZIFFERN_OBEN)),
+                self.s(SPALTEN_ABSTAND - 2), self.s(ZIFFERN_HOEHE))
 
     def ziffern(self, panel, bild):
         """Each digit as the pattern of its dark pixels."""
         box = self.panel(panel)
         muster = []
         for p in range(1, 33):
-            links, oben = self.client(box, spalte(p), ZIFFERN_OBEN)
+            links, oben, breite, hoehe = self.ziffer_flaeche(box, p)
             muster.append(tuple(sum(bild.getpixel((x, y))) < 150
-                                for x in range(links, links + SPALTEN_ABSTAND - 2)
-                                for y in range(oben, oben + ZIFFERN_HOEHE)))
+                                for x in range(links, links + breite)
+                                for y in range(oben, oben + hoehe)))
         return muster
 
     def anzeige_abweichung(self, erwartet):
@@ -239,14 +359,117 @@ class Sitzung:
                    self.felder(PANELS[0])[0], f"IP block 1 = {wert}")
 
 
+def ausmass_pruefen(gemessen, soll, was):
+    """Sizes that a font sets (a text's ink, a line) at their sizes at 96 dots per inch scaled,
+    give or take what hinting makes of them."""
+    gemessen, soll = tuple(gemessen), tuple(soll)
+    pruefen(all(abs(g - z) <= max(1, TINTE_SPIEL * z) for g, z in zip(gemessen, soll)),
+            f"{was}: {gemessen} pixels, expected about {soll}")
+
+
+def geometrie_pruefen(s):
+    """Every window of the form description and every value field where its rectangle at 96 dots
+    per inch, scaled, puts it; the radio items in one column in their box."""
+    s.stand()
+    for (klasse, text, eltern_text), rechteck in formular_rechtecke(s.ui).items():
+        f = s.eines(text, eltern_text, klasse)
+        pruefen((f["x"], f["y"], f["b"], f["h"]) == tuple(map(s.s, rechteck)),
+                f"{klasse} {text!r} at {rechteck} scaled: {f}")
+    for panel in PANELS:
+        box = s.panel(panel)
+        felder = sorted((f["x"], f["y"], f["b"], f["h"]) for f in s.fenster
+                        if f["eltern"] == box["hwnd"] and f["klasse"] == "Edit")
+        soll = sorted((x, y, s.s(FELD_BREITE), s.s(FELD_HOEHE)) for x, y in s.feld_orte())
+        pruefen(felder == soll, f"{panel} fields {felder}, expected {soll}")
+    for gruppe in ("IP-Adresse", "Bl\u00f6cke"):
+        items_pruefen(s, s.eines(gruppe, "Eingabeseite"))
+
+
+def items_pruefen(s, box):
+    """A radio group's items in one column below its caption, a line of its font, spread over
+    the box's height down to its bottom margin, each as wide as the box less its side margins."""
+    items = sorted((f for f in s.fenster if f["eltern"] == box["hwnd"]), key=lambda f: f["y"])
+    oben, hoehe = items[0]["y"], items[0]["h"]
+    ausmass_pruefen((oben,), (s.s(ZEILE),), f"{box['text']}: caption line")
+    rest = box["h"] - s.s(4) - (oben + len(items) * hoehe)
+    pruefen(all((f["x"], f["b"], f["h"]) == (s.s(8), box["b"] - 2 * s.s(8), hoehe)
+                for f in items) and
+            [f["y"] for f in items] == [oben + i * hoehe for i in range(len(items))] and
+            0 <= rest < len(items), f"{box['text']} items in one column: {items}")
+
+
+def lampe_pruefen(s, bild, links, oben):
+    """A marker's outline at its scaled rectangle, one pixel at 96 dots per inch wide on each
+    side, its corners rounded off."""
+    groesse, stift = s.s(LAMPE), s.s(1)
+    umriss = tinte(bild, links - 2, oben - 2, groesse + 4, groesse + 4)
+    pruefen(umriss == (links, oben, groesse, groesse),
+            f"marker at {links, oben}: outline {umriss}, expected {groesse} square")
+    mitte = groesse // 2
+    seiten = {"left": [(links + i, oben + mitte) for i in range(groesse)],
+              "right": [(links + groesse - 1 - i, oben + mitte) for i in range(groesse)],
+              "top": [(links + mitte, oben + i) for i in range(groesse)],
+              "bottom": [(links + mitte, oben + groesse - 1 - i) for i in range(groesse)]}
+    for seite, punkte in seiten.items():
+        breite = next((i for i, punkt in enumerate(punkte) if not dunkel(bild.getpixel(punkt))),
+                      groesse)
+        pruefen(breite == stift, f"marker at {links, oben}: outline {breite} pixels on the {seite}")
+    # At each corner the outline leaves out what it leaves out at 96 dots per inch, its corner
+    # pixel, scaled: a square of the outline's width.
+    rechts, unten = links + groesse - 1, oben + groesse - 1
+    for x, y, dx, dy in ((links, oben, 1, 1), (rechts, oben, -1, 1), (links, unten, 1, -1),
+                         (rechts, unten, -1, -1)):
+        ecke = [[dunkel(bild.getpixel((x + i * dx, y + j * dy))) for i in range(stift + 1)]
+                for j in range(stift + 1)]
+        soll = [[(i < stift) != (j < stift) for i in range(stift + 1)] for j in range(stift + 1)]
+        pruefen(ecke == soll, f"marker at {links, oben}: corner at {x, y} {ecke}")
+
+
+def zeichnung_pruefen(s, bild):
+    """The graphic controls drawn at the screen's scale: every marker's outline, every digit's
+    ink, the first caption of each panel; and the text of a button in its font for that scale."""
+    s.stand()
+    for panel in PANELS:
+        box = s.panel(panel)
+        for p in range(1, 33):
+            lampe_pruefen(s, bild, *s.client(box, s.s(spalte(p)), s.s(LAMPEN_OBEN)))
+            ziffer = tinte(bild, *s.ziffer_flaeche(box, p))
+            pruefen(ziffer is not None, f"{panel} digit {p} drawn")
+            ausmass_pruefen(ziffer[2:], map(s.s, TINTE_NULL), f"{panel} digit {p}")
+        beschriftung = tinte(bild, *s.client(box, s.s(BESCHRIFTUNG_LINKS), s.s(FELD_OBEN_DEZIMAL)),
+                             s.s(FELD_LINKS[0] - BESCHRIFTUNG_LINKS - 2), s.s(FELD_HOEHE))
+        ausmass_pruefen(beschriftung[2:], map(s.s, TINTE_BESCHRIFTUNG), f"{panel} caption")
+    knopf, rand = s.eines("Reset"), s.s(3)
+    text = tinte(bild, *s.client(knopf, rand, rand), knopf["b"] - 2 * rand, knopf["h"] - 2 * rand)
+    ausmass_pruefen(text[2:], map(s.s, TINTE_RESET), "Reset")
+
+
+def kreise_pruefen(s, bild):
+    """Each radio item's circle, which Windows draws at the screen's scale, whole in its item."""
+    for f in s.fenster:
+        if f["klasse"] == "Button" and f["stil"] & BS_TYP == BS_AUTORADIOBUTTON:
+            links, oben = s.client(f, 0, 0)
+            grund = bild.getpixel((links, oben))
+            zeilen = [y for y in range(f["h"]) for x in range(s.s(KREIS) + 1)
+                      if bild.getpixel((links + x, oben + y)) != grund]
+            pruefen(zeilen and min(zeilen) >= 1 and max(zeilen) <= f["h"] - 2,
+                    f"the circle of {f['text']!r} cut off: rows {min(zeilen, default=None)} to "
+                    f"{max(zeilen, default=None)} of {f['h']}")
+
+
 def start(s, foto):
-    """The window as it opens: title, size, all zero, focus on the bar, the controls' kinds."""
+    """The window as it opens: title, size, every control at its place and drawn at the screen's
+    scale, all zero, focus on the bar, the controls' kinds."""
     pruefen(xdotool("getwindowname", s.xfenster) == "Form1", "title")
     # Wine's X11 driver gives the X window the client area; the frame is the window manager's.
     geometrie = xdotool("getwindowgeometry", s.xfenster)
-    pruefen("Geometry: 769x587" in geometrie, geometrie)
-    pruefen((s.form["b"], s.form["h"]) == (769, 587), f"client area {s.form}")
+    groesse = f"{s.s(769)}x{s.s(587)}"
+    pruefen(f"Geometry: {groesse}" in geometrie, f"{geometrie}, expected {groesse}")
+    geometrie_pruefen(s)
+    # Wine shows what the window painted a moment later.
+    warten_bis(lambda: erfuellt(zeichnung_pruefen, s, s.bild()), "drawn at the screen's scale")
     bild = s.bild()
+    kreise_pruefen(s, bild)
     for panel in PANELS:
         pruefen(s.lampen(panel, bild) == [WEISS] * 32, f"{panel} markers white")
         pruefen(s.felder(panel) == ["0"] * 8, f"{panel} fields 0")
@@ -352,13 +575,16 @@ def maus(s, foto):
     links_pfeil = s.client(leiste, hoehe // 2, hoehe // 2)
     rechts_pfeil = s.client(leiste, leiste["b"] - hoehe // 2, hoehe // 2)
     griff_start = s.client(leiste, hoehe + hoehe // 2, hoehe // 2)
-    rechts_aussen = s.client(leiste, leiste["b"] + 20, hoehe // 2)
-    rinne_links = s.client(leiste, hoehe + 4, hoehe // 2)
-    rinne_rechts = s.client(leiste, leiste["b"] - hoehe - 4, hoehe // 2)
+    rechts_aussen = s.client(leiste, leiste["b"] + s.s(20), hoehe // 2)
+    rinne_links = s.client(leiste, hoehe + s.s(4), hoehe // 2)
+    rinne_rechts = s.client(leiste, leiste["b"] - hoehe - s.s(4), hoehe // 2)
+
+    def item_klicken(gruppe, text):
+        item = s.item(gruppe, text)
+        s.klicken(s.client(item, s.s(8), item["h"] // 2))
 
     def block(nummer):
-        s.klicken(s.client(s.item("Bl\u00f6cke", f"{nummer}. Block"), 8,
-                           s.item("Bl\u00f6cke", f"{nummer}. Block")["h"] // 2))
+        item_klicken("Bl\u00f6cke", f"{nummer}. Block")
 
     # Only the left button acts: the others neither step nor open a menu.
     vorher = sichtbare_fenster()
@@ -402,8 +628,7 @@ def maus(s, foto):
 
     # 255.255.255.0: the thumb dragged to the right end in blocks 1 to 3; the mask starts on
     # block 1, and choosing the chosen item changes nothing.
-    maske = s.item("IP-Adresse", "Subnetzmaske")
-    s.klicken(s.client(maske, 8, maske["h"] // 2))
+    item_klicken("IP-Adresse", "Subnetzmaske")
     warten_bis(lambda: s.gewaehlt("Bl\u00f6cke") == ["1. Block"] or s.gewaehlt("Bl\u00f6cke"),
                "the mask starts on block 1")
     for nummer in (1, 2, 3):
@@ -445,24 +670,37 @@ def finden(baum, rolle, name, eltern=None):
     return treffer[0]
 
 
-def panel_pruefen(baum, panel, werte):
-    """Digits, markers and fields of a panel as a screen reader reads them."""
+def panel_pruefen(s, baum, panel, werte):
+    """Digits, markers and fields of a panel as a screen reader reads them, each where it is on
+    the screen."""
     pfad = finden(baum, ROLLE_GRUPPE, panel, "Ausgabeseite")
     teile = kinder(baum, pfad)
     soll = bits(werte)
+    box = s.panel(panel)
+
+    def ort(links, oben, groesse):
+        return [box["sx"] + s.s(links), box["sy"] + s.s(oben), *map(s.s, groesse)]
+
     for p in range(1, 33):
         name = f"{panel}, {(p - 1) // 8 + 1}. Block, Bit {(p - 1) % 8 + 1}"
         ziffer, lampe = teile[p - 1], teile[32 + p - 1]
+        pruefen(ziffer["ort"] == ort(spalte(p), ZIFFERN_OBEN, ZIFFER) and
+                lampe["ort"] == ort(spalte(p), LAMPEN_OBEN, (LAMPE, LAMPE)),
+                f"digit {ziffer} and marker {lampe} at their places scaled")
         pruefen((ziffer["rolle"], ziffer["name"], ziffer["wert"]) ==
                 (ROLLE_TEXT, name, str(soll[p - 1])), f"digit {ziffer} for {werte}")
         pruefen((lampe["rolle"], lampe["name"]) == (ROLLE_HAKEN, name + ", Lampe") and
                 lampe["zustand"] & ZUSTAND_NUR_LESEN and
                 bool(lampe["zustand"] & ZUSTAND_GEWAEHLT) == bool(soll[p - 1]),
                 f"marker {lampe} for {werte}")
+    felder = {(f["x"], f["y"]): f for f in s.fenster if f["eltern"] == box["hwnd"]}
     for i, (beschriftung, feld) in enumerate(zip(teile[64:72], teile[72:80])):
         block, art = i % 4 + 1, ("Dezimal", "Hexadezimal")[i // 4]
         pruefen((beschriftung["rolle"], beschriftung["name"]) ==
                 (ROLLE_TEXT, f"{block}. Block {art}:"), f"caption {beschriftung}")
+        fenster = felder[s.feld_orte()[i]]
+        pruefen(feld["ort"] == [fenster["sx"], fenster["sy"], fenster["b"], fenster["h"]],
+                f"field {feld} where its window {fenster} is")
         wert = werte[block - 1]
         pruefen((feld["rolle"], feld["name"], feld["wert"]) ==
                 (ROLLE_FELD, f"{panel}, {block}. Block {art.lower()}",
@@ -484,8 +722,9 @@ def zugang(s, _foto):
     tells a listening one."""
     baum = zugang_baum(s)
     pruefen((baum[""]["rolle"], baum[""]["name"]) == (ROLLE_CLIENT, "Form1"), f"form {baum['']}")
+    s.stand()
     for panel in PANELS:
-        panel_pruefen(baum, panel, [0, 0, 0, 0])
+        panel_pruefen(s, baum, panel, [0, 0, 0, 0])
     leiste_pruefen(baum, "IP-Adresse, 1. Block", [0] * 4, [0] * 4)
     for gruppe, items, gewaehlt in (("IP-Adresse", [" IP-Adresse", "Subnetzmaske"], 0),
                                     ("Bl\u00f6cke", [f"{b}. Block" for b in range(1, 5)], 0)):
@@ -515,8 +754,8 @@ def zugang(s, _foto):
         pruefen(erwartet in gehoert, f"heard {erwartet}: {sorted(gehoert)[:20]}")
 
     baum = zugang_baum(s)
-    panel_pruefen(baum, PANELS[0], [192, 0, 0, 0])
-    panel_pruefen(baum, PANELS[2], [0, 0, 0, 0])
+    panel_pruefen(s, baum, PANELS[0], [192, 0, 0, 0])
+    panel_pruefen(s, baum, PANELS[2], [0, 0, 0, 0])
     leiste_pruefen(baum, "IP-Adresse, 1. Block", [192, 0, 0, 0], [0] * 4)
     # The bar is named after the value it edits.
     s.fokus_wechseln("Tab", "Down")
@@ -527,19 +766,46 @@ def zugang(s, _foto):
     s.beendet_mit_0()
 
 
-FAELLE = {f.__name__: f for f in (start, tastatur, maus, zugang)}
+def dpi_wechsel(s, foto):
+    """Moved to monitors of other scales, the window takes the rectangle Windows suggests and
+    lays itself out again: every place scaled anew, the graphic controls and texts drawn at the
+    new scale; what was typed and chosen, and the focus, stay. Windows' own parts (the circles
+    of the radio items, the bar's arrows) Wine keeps drawing at the scale it started with."""
+    s.tasten("End", *["Left"] * 63)
+    s.fokus_wechseln("Tab", "Tab", "Down")
+    s.zeigt([192, 0, 0, 0], [0, 0, 0, 0])
+    for dpi, ecke in ((96, (40, 30)), (192, (0, 0)), (144, (20, 10))):
+        vorschlag = s.dpi_wechseln(dpi, ecke)
+        s.stand()
+        pruefen(s.form["aussen"] == vorschlag, f"at {dpi} dpi the window {s.form}, not {vorschlag}")
+        geometrie_pruefen(s)
+        warten_bis(lambda: erfuellt(zeichnung_pruefen, s, s.bild()), f"drawn at {dpi} dpi")
+        # The digits of the mask are all 0, at the new size.
+        s.null = s.ziffern(PANELS[1], s.bild())[0]
+        s.zeigt([192, 0, 0, 0], [0, 0, 0, 0])
+        if foto and dpi == 96:  # as on a projector beside a laptop at 150 %
+            s.bild().save(foto)
+        pruefen(s.gewaehlt("Bl\u00f6cke") == ["2. Block"] and
+                s.fokus()["text"] == "2. Block", f"at {dpi} dpi choice and focus kept: {s.fokus()}")
+    s.schliessen_lassen()
+    s.beendet_mit_0()
+
+
+FAELLE = {f.__name__: f for f in (start, tastatur, maus, zugang, dpi_wechsel)}
 
 
 def main():
-    fall, programm, auskunft, zugang_lesen = sys.argv[1:5]
-    foto = sys.argv[5] if len(sys.argv) > 5 else None
-    sitzung = Sitzung(programm, auskunft, zugang_lesen)
+    fall, dpi, programm, *werkzeuge = sys.argv[1:8]
+    foto = sys.argv[8] if len(sys.argv) > 8 else None
+    sitzung = Sitzung(int(dpi), programm, werkzeuge)
     try:
+        # Every case begins with the window at the screen's scale.
+        pruefen((sitzung.form["b"], sitzung.form["h"]) == (sitzung.s(769), sitzung.s(587)),
+                f"client area {sitzung.form} at {dpi} dpi")
         sitzung.null = sitzung.ziffern(PANELS[0], sitzung.bild())[0]
         FAELLE[fall](sitzung, foto)
     finally:
-        if sitzung.prozess.poll() is None:
-            sitzung.prozess.kill()
+        sitzung.ende()
     print(f"{fall}: passed")
 
 

@@ -1,6 +1,7 @@
 // Reads what a screen reader reads of a window over Microsoft Active Accessibility, as one
 // JSON object per line: every object and simple element under the window's client object,
-// depth first, with its path of child numbers, role, name, value, description and state.
+// depth first, with its path of child numbers, role, name, value, description, state and
+// place on the screen (left, top, width, height).
 // With --ereignisse SECONDS it then prints, for that long, each value, name and state change
 // the window reports, with the name and value of the object it names.
 // Usage: zugang_lesen.exe TITLE [--ereignisse SECONDS]; exit code 1 when no such window is open.
@@ -44,14 +45,16 @@ void zeigen(IAccessible* objekt, LONG nummer, const std::string& pfad) {
   VariantInit(&zustand);
   objekt->get_accRole(k, &rolle);
   objekt->get_accState(k, &zustand);
+  LONG ort[4] = {};
+  objekt->accLocation(&ort[0], &ort[1], &ort[2], &ort[3], k);
   std::printf(
       "{\"pfad\": \"%s\", \"rolle\": %ld, \"name\": %s, \"wert\": %s, \"beschreibung\": %s, "
-      "\"zustand\": %ld}\n",
+      "\"zustand\": %ld, \"ort\": [%ld, %ld, %ld, %ld]}\n",
       pfad.c_str(), rolle.vt == VT_I4 ? rolle.lVal : -1L,
       text([&](BSTR* t) { return objekt->get_accName(k, t); }).c_str(),
       text([&](BSTR* t) { return objekt->get_accValue(k, t); }).c_str(),
       text([&](BSTR* t) { return objekt->get_accDescription(k, t); }).c_str(),
-      zustand.vt == VT_I4 ? zustand.lVal : -1L);
+      zustand.vt == VT_I4 ? zustand.lVal : -1L, ort[0], ort[1], ort[2], ort[3]);
 }
 
 void durchgehen(IAccessible* objekt, const std::string& pfad) {

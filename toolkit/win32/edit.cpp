@@ -23,9 +23,9 @@ void TEdit::SetEnabled(bool enabled) {
   EnableWindow(fenster().hwnd, enabled);
 }
 
-// The font's line height plus the frame.
+// The font's line height plus the frame, in the control layer's pixels.
 void TEdit::FontChanged() {
   TWinControl::FontChanged();
   constexpr int rahmen = 8;
-  SetHeight(zeilen_hoehe(Font()) + rahmen);
+  SetHeight(zeilen_hoehe(Font(), USER_DEFAULT_SCREEN_DPI) + rahmen);
 }

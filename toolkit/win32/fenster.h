@@ -15,8 +15,11 @@
 // Every window is subclassed (SetWindowSubclass): a BUTTON group box keeps to itself what its
 // children tell it, so each container hands a child's WM_COMMAND, WM_HSCROLL and WM_CTLCOLOR*
 // back to the child's own Fenster.
-// The program is DPI-unaware (its manifest claims no awareness): the form is laid out in
-// pixels at 96 dots per inch, and on a screen set larger Windows scales the whole window.
+// The program is aware of each monitor's scale (its manifest says so, per monitor V2): the
+// control layer's rectangles stay pixels at 96 dots per inch, and here every window is placed
+// at its rectangle scaled by the form's dpi / 96, with fonts made for that dpi and graphic
+// controls drawn at that scale. Moved to a monitor of another scale (WM_DPICHANGED), the form
+// takes the rectangle Windows suggests and lays itself out again.
 
 #include <windows.h>
 // after windows.h, which it needs
@@ -79,17 +82,32 @@ HWND kind_fenster(const TWinControl* parent, const wchar_t* klasse, DWORD stil, 
 // Text of the neutral layer (UTF-8) for Win32 (UTF-16).
 std::wstring breit(std::string_view text);
 
-// One HFONT per distinct face, size and style, alive until the program ends.
-HFONT gdi_schrift(const TFont& font);
-// A memory device context with `font` selected, for measuring text.
-HDC mess_dc(const TFont& font);
+// The dots per inch of the screen the form holding `control` is on.
+UINT dpi_von(const TControl& control);
+
+// A length in pixels at 96 dots per inch, at `dpi`; rounded as Windows rounds (MulDiv).
+inline int skaliert(int laenge, UINT dpi) {
+  return MulDiv(laenge, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+}
+// A rectangle at 96 dots per inch, at `dpi`: its corner and its size each scaled.
+RECT skaliert(const TRect& flaeche, UINT dpi);
+
+// One HFONT per distinct face, size, style and dpi, alive until the program ends.
+HFONT gdi_schrift(const TFont& font, UINT dpi);
+// A memory device context with `font` selected at `dpi`, for measuring text.
+HDC mess_dc(const TFont& font, UINT dpi);
+
+// The window at its control's rectangle and with its font, both at the form's dpi; unless
+// `malen`, the caller repaints it.
+void platzieren(const TWinControl& control, bool malen);
+void schrift_setzen(const TWinControl& control, bool malen);
 
 class TForm;
 // A closed main form ends the message loop.
 void form_geschlossen(const TForm& form);
 
-// The height of a line of text in the font, in pixels.
-int zeilen_hoehe(const TFont& font);
+// The height of a line of text in the font at `dpi`, in pixels.
+int zeilen_hoehe(const TFont& font, UINT dpi);
 
 // A group box's caption, with the box repainted around it.
 void caption_zeigen(HWND box, const std::string& caption);

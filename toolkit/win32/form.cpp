@@ -30,13 +30,45 @@ HWND form_fenster_machen() {
                                   GetModuleHandleW(nullptr), nullptr));
 }
 
+// The size of the form's window whose client area is the form's at `dpi`.
+SIZE fenster_groesse(const TForm& form, UINT dpi) {
+  RECT aussen{0, 0, skaliert(form.Width(), dpi), skaliert(form.Height(), dpi)};
+  AdjustWindowRectExForDpi(&aussen, form_stil, FALSE, form_ex_stil, dpi);
+  return {aussen.right - aussen.left, aussen.bottom - aussen.top};
+}
+
+// Every window inside `behaelter` at its place and with its font at the form's dpi, none of
+// them repainted.
+void neu_anordnen(const TWinControl& behaelter) {
+  for (const auto& control : behaelter.Controls()) {
+    if (const auto* fenster = dynamic_cast<const TWinControl*>(control.get())) {
+      platzieren(*fenster, false);
+      schrift_setzen(*fenster, false);
+      neu_anordnen(*fenster);
+    }
+  }
+}
+
 // The top-level window: closing it closes the form, and the focus is kept as a dialog keeps
 // it: on the control that had it when the window was last active, else on the first Tab stop.
+// It knows the dots per inch of the monitor it is on: Windows tells it when that changes.
 struct form_fenster final : behaelter_fenster {
-  using behaelter_fenster::behaelter_fenster;
+  form_fenster(TWinControl& control, HWND hwnd)
+      : behaelter_fenster(control, hwnd), dpi(GetDpiForWindow(hwnd)) {}
+
+  UINT dpi;
 
   LRESULT nachricht(UINT msg, WPARAM wparam, LPARAM lparam) override {
     switch (msg) {
+      // Windows asks for the size at the new scale before it suggests a rectangle; the client
+      // area scales exactly, the frame takes what it needs at that scale.
+      case WM_GETDPISCALEDSIZE:
+        *reinterpret_cast<SIZE*>(lparam) =
+            fenster_groesse(static_cast<TForm&>(control), static_cast<UINT>(wparam));
+        return TRUE;
+      case WM_DPICHANGED:
+        dpi_wechseln(LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+        return 0;
       case WM_CLOSE:
         static_cast<TForm&>(control).Close();
         return 0;
@@ -83,10 +115,32 @@ struct form_fenster final : behaelter_fenster {
     }
   }
 
+  // Everything moves and takes its new font unseen, then the window is painted once at its
+  // new scale; the controls keep their values, the focus stays where it is.
+  void dpi_wechseln(UINT neu, const RECT& vorschlag) {
+    dpi = neu;
+    neu_anordnen(control);
+    SetWindowPos(hwnd, nullptr, vorschlag.left, vorschlag.top, vorschlag.right - vorschlag.left,
+                 vorschlag.bottom - vorschlag.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(hwnd, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+
   HWND fokus_ = nullptr;
 };
 
 }  // namespace
+
+// The form is the control without a parent.
+UINT dpi_von(const TControl& control) {
+  const TControl* form = &control;
+  while (form->Parent()) {
+    form = form->Parent();
+  }
+  return static_cast<const form_fenster*>(
+             fenster_von(hwnd_von(static_cast<const TWinControl*>(form))))
+      ->dpi;
+}
 
 TForm::TForm() : TWinControl(nullptr) {
   fenster_einsetzen(std::make_unique<form_fenster>(*this, form_fenster_machen()));
@@ -111,8 +165,7 @@ void TForm::Close() {
 
 // The client area takes the size; Windows placed the window when it made it.
 void TForm::BoundsChanged(const TRect& /*vorher*/) {
-  RECT aussen{0, 0, Width(), Height()};
-  AdjustWindowRectEx(&aussen, form_stil, FALSE, form_ex_stil);
-  SetWindowPos(fenster().hwnd, nullptr, 0, 0, aussen.right - aussen.left,
-               aussen.bottom - aussen.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE groesse = fenster_groesse(*this, dpi_von(*this));
+  SetWindowPos(fenster().hwnd, nullptr, 0, 0, groesse.cx, groesse.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,16 +1,28 @@
 #include <algorithm>
+#include <map>
 
 #include "fenster.h"
 
 namespace {
 
-// TCanvas on a GDI device context: each graphic control draws at its place in the window.
+// One pen per outline width, alive until the program ends.
+HPEN umriss_stift(int breite) {
+  static std::map<int, HPEN> stifte;
+  auto [eintrag, neu] = stifte.try_emplace(breite);
+  if (neu) {
+    eintrag->second = CreatePen(PS_INSIDEFRAME, breite, RGB(0, 0, 0));
+  }
+  return eintrag->second;
+}
+
+// TCanvas on a GDI device context: each graphic control draws at its place in the window,
+// scaled to the form's dpi.
 class gdi_canvas final : public TCanvas {
  public:
-  explicit gdi_canvas(HDC dc) : dc_(dc) {
+  gdi_canvas(HDC dc, UINT dpi) : dc_(dc), dpi_(dpi) {
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, RGB(0, 0, 0));
-    SelectObject(dc_, GetStockObject(BLACK_PEN));
+    SelectObject(dc_, umriss_stift(skaliert(1, dpi_)));
     SelectObject(dc_, GetStockObject(DC_BRUSH));
   }
 
@@ -20,29 +32,65 @@ class gdi_canvas final : public TCanvas {
   }
 
   void TextRect(const TRect& flaeche, std::string_view text, const TFont& font) override {
-    RECT r = verschoben(flaeche);
+    RECT r = auf_schirm(flaeche);
     const std::wstring zeichen = breit(text);
-    SelectObject(dc_, gdi_schrift(font));
+    SelectObject(dc_, gdi_schrift(font, dpi_));
     DrawTextW(dc_, zeichen.c_str(), static_cast<int>(zeichen.size()), &r,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
 
-  // The stock black pen is one pixel wide; colour values keep red in the low byte, as GDI does.
+  // The outline, one pixel at 96 dots per inch, lies inside the rectangle at any scale; colour
+  // values keep red in the low byte, as GDI does.
   void RoundRect(const TRect& flaeche, int ellipse, TColor fuellung) override {
-    const RECT r = verschoben(flaeche);
+    const RECT r = auf_schirm(flaeche);
+    constexpr int kleine_ellipse = 3;
+    if (ellipse > 0 && ellipse <= kleine_ellipse) {
+      klein_abgerundet(r, static_cast<COLORREF>(fuellung));
+      return;
+    }
+    const int e = skaliert(ellipse, dpi_);
     SetDCBrushColor(dc_, static_cast<COLORREF>(fuellung));
-    ::RoundRect(dc_, r.left, r.top, r.right, r.bottom, ellipse, ellipse);
+    ::RoundRect(dc_, r.left, r.top, r.right, r.bottom, e, e);
   }
 
  private:
-  RECT verschoben(const TRect& f) const {
-    return {links_ + f.Left, oben_ + f.Top, links_ + f.Right(), oben_ + f.Bottom()};
+  // A corner ellipse of a few pixels (a marker's) is drawn as GDI draws it at 96 dots per inch:
+  // the outline's corner pixel left out. Scaled, that corner is a square of the outline's
+  // width at all four corners alike, where GDI's own small arcs would differ from corner to
+  // corner.
+  void klein_abgerundet(const RECT& r, COLORREF fuellung) const {
+    const int stift = skaliert(1, dpi_);
+    fuellen({r.left + stift, r.top, r.right - stift, r.bottom}, RGB(0, 0, 0));
+    fuellen({r.left, r.top + stift, r.right, r.bottom - stift}, RGB(0, 0, 0));
+    fuellen({r.left + stift, r.top + stift, r.right - stift, r.bottom - stift}, fuellung);
+  }
+
+  void fuellen(const RECT& r, COLORREF farbe) const {
+    SetDCBrushColor(dc_, farbe);
+    FillRect(dc_, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  }
+
+  RECT auf_schirm(const TRect& f) const {
+    return skaliert({links_ + f.Left, oben_ + f.Top, f.Width, f.Height}, dpi_);
   }
 
   HDC dc_;
+  UINT dpi_;
   int links_ = 0;
   int oben_ = 0;
 };
+
+// The part of the form's pixels at 96 dots per inch that covers `flaeche`, in pixels at `dpi`
+// of a window's client area, and a pixel more at each side: a control's corner and size are
+// rounded each on its own, so that its scaled place may reach a pixel further.
+TRect im_formular(const RECT& flaeche, UINT dpi) {
+  const int d = static_cast<int>(dpi);
+  const auto abwaerts = [d](int wert) { return wert * USER_DEFAULT_SCREEN_DPI / d - 1; };
+  const auto aufwaerts = [d](int wert) { return (wert * USER_DEFAULT_SCREEN_DPI + d - 1) / d + 1; };
+  const int links = abwaerts(flaeche.left);
+  const int oben = abwaerts(flaeche.top);
+  return {links, oben, aufwaerts(flaeche.right) - links, aufwaerts(flaeche.bottom) - oben};
+}
 
 }  // namespace
 
@@ -108,20 +156,21 @@ void behaelter_fenster::zeichnen(HDC dc, const RECT& flaeche) {
   if (rahmen_betroffen(flaeche)) {
     standard(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
   }
-  gdi_canvas canvas(dc);
-  control.PaintControls(canvas, {flaeche.left, flaeche.top, flaeche.right - flaeche.left,
-                                 flaeche.bottom - flaeche.top});
+  const UINT dpi = dpi_von(control);
+  gdi_canvas canvas(dc, dpi);
+  control.PaintControls(canvas, im_formular(flaeche, dpi));
 }
 
 // A group box draws its frame and caption within a line of its font at the top and a few
 // pixels at the other edges. A repaint inside them, as the markers' and digits' on a drag,
 // leaves them out: on Wine the class takes over a millisecond for it.
 bool behaelter_fenster::rahmen_betroffen(const RECT& flaeche) const {
-  constexpr int rand = 3;
+  const UINT dpi = dpi_von(control);
+  const int rand = skaliert(3, dpi);
   RECT innen;
   GetClientRect(hwnd, &innen);
   InflateRect(&innen, -rand, -rand);
-  innen.top = zeilen_hoehe(control.Font());
+  innen.top = zeilen_hoehe(control.Font(), dpi);
   return flaeche.left < innen.left || flaeche.top < innen.top || flaeche.right > innen.right ||
          flaeche.bottom > innen.bottom;
 }

@@ -32,18 +32,21 @@ void zugang_melden(DWORD ereignis, HWND hwnd, LONG kind) {
   }
 }
 
-int zeilen_hoehe(const TFont& font) {
+int zeilen_hoehe(const TFont& font, UINT dpi) {
   TEXTMETRICW masse{};
-  GetTextMetricsW(mess_dc(font), &masse);
+  GetTextMetricsW(mess_dc(font, dpi), &masse);
   return masse.tmHeight;
 }
 
 namespace plattform {
 
+// Measured in the font made for 96 dots per inch, the control layer's pixels, whatever the
+// screen: a label keeps its size in the form, and the backend scales it with the rest.
 TSize text_groesse(const TFont& font, std::string_view text) {
   const std::wstring zeichen = breit(text);
   SIZE groesse{};
-  GetTextExtentPoint32W(mess_dc(font), zeichen.c_str(), static_cast<int>(zeichen.size()), &groesse);
+  GetTextExtentPoint32W(mess_dc(font, USER_DEFAULT_SCREEN_DPI), zeichen.c_str(),
+                        static_cast<int>(zeichen.size()), &groesse);
   return {groesse.cx, groesse.cy};
 }
 

@@ -24,12 +24,13 @@ struct gruppen_fenster final : behaelter_fenster {
         }
         break;
       case WM_SIZE:
-        anordnen();
+        anordnen(true);
         break;
-      case WM_SETFONT:
+      case WM_SETFONT:  // the caption's height, and so the items' places, follow the font
         for (HWND knopf : knoepfe) {
           SendMessageW(knopf, WM_SETFONT, wparam, lparam);
         }
+        anordnen(lparam != 0);
         break;
       default:
         break;
@@ -37,18 +38,22 @@ struct gruppen_fenster final : behaelter_fenster {
     return behaelter_fenster::nachricht(msg, wparam, lparam);
   }
 
-  // One column below the caption, the items spread evenly over the box's height.
-  void anordnen() const {
+  // One column below the caption, the items spread evenly over the box's height; in pixels
+  // at the form's dpi.
+  void anordnen(bool malen) const {
     if (knoepfe.empty()) {
       return;
     }
-    constexpr int rand = 8;
-    constexpr int unten = 4;
-    const int oben = zeilen_hoehe(control.Font());
-    const int hoehe = (control.Height() - oben - unten) / static_cast<int>(knoepfe.size());
+    const UINT dpi = dpi_von(control);
+    const int rand = skaliert(8, dpi);
+    const int unten = skaliert(4, dpi);
+    const int oben = zeilen_hoehe(control.Font(), dpi);
+    RECT box;
+    GetClientRect(hwnd, &box);
+    const int hoehe = (box.bottom - oben - unten) / static_cast<int>(knoepfe.size());
     for (std::size_t i = 0; i < knoepfe.size(); ++i) {
-      MoveWindow(knoepfe[i], rand, oben + static_cast<int>(i) * hoehe, control.Width() - 2 * rand,
-                 hoehe, TRUE);
+      MoveWindow(knoepfe[i], rand, oben + static_cast<int>(i) * hoehe, box.right - 2 * rand, hoehe,
+                 malen);
     }
   }
 
@@ -120,7 +125,7 @@ void TRadioGroup::knoepfe_bauen() {
     DestroyWindow(knopf);
   }
   gruppe.knoepfe.clear();
-  const auto schrift = reinterpret_cast<WPARAM>(gdi_schrift(Font()));
+  const auto schrift = reinterpret_cast<WPARAM>(gdi_schrift(Font(), dpi_von(*this)));
   for (const std::string& item : items_) {
     HWND knopf =
         kind_fenster(this, L"BUTTON", BS_AUTORADIOBUTTON | (gruppe.knoepfe.empty() ? WS_GROUP : 0));
@@ -130,7 +135,7 @@ void TRadioGroup::knoepfe_bauen() {
     gruppe.knoepfe.push_back(knopf);
   }
   knopf_waehlen(item_index_);
-  gruppe.anordnen();
+  gruppe.anordnen(true);
 }
 
 // Only the chosen item is a Tab stop, so that Tab enters the group on it. Screen readers hear

@@ -49,20 +49,20 @@ class schriften {
     }
   }
 
-  HFONT schrift(const TFont& font) {
-    auto [eintrag, neu] = schriften_.try_emplace(std::tie(font.Name, font.Size, font.Bold));
+  // Sizes are points; at `dpi` a point is dpi / 72 pixels.
+  HFONT schrift(const TFont& font, UINT dpi) {
+    auto [eintrag, neu] = schriften_.try_emplace(std::tie(font.Name, font.Size, font.Bold, dpi));
     if (neu) {
-      // Sizes are points at 96 dots per inch: the program leaves scaling to Windows.
-      eintrag->second =
-          CreateFontW(-MulDiv(font.Size, 96, 72), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE,
-                      FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, breit(font.Name).c_str());
+      eintrag->second = CreateFontW(
+          -MulDiv(font.Size, static_cast<int>(dpi), 72), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL,
+          FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+          DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, breit(font.Name).c_str());
     }
     return eintrag->second;
   }
 
  private:
-  std::map<std::tuple<std::string, int, bool>, HFONT> schriften_;
+  std::map<std::tuple<std::string, int, bool, UINT>, HFONT> schriften_;
 };
 
 class messgeraet {
@@ -99,15 +99,32 @@ std::wstring breit(std::string_view text) {
   return ergebnis;
 }
 
-HFONT gdi_schrift(const TFont& font) {
-  static schriften alle;
-  return alle.schrift(font);
+RECT skaliert(const TRect& flaeche, UINT dpi) {
+  const int links = skaliert(flaeche.Left, dpi);
+  const int oben = skaliert(flaeche.Top, dpi);
+  return {links, oben, links + skaliert(flaeche.Width, dpi), oben + skaliert(flaeche.Height, dpi)};
 }
 
-HDC mess_dc(const TFont& font) {
+HFONT gdi_schrift(const TFont& font, UINT dpi) {
+  static schriften alle;
+  return alle.schrift(font, dpi);
+}
+
+HDC mess_dc(const TFont& font, UINT dpi) {
   static const messgeraet geraet;
-  SelectObject(geraet.dc(), gdi_schrift(font));
+  SelectObject(geraet.dc(), gdi_schrift(font, dpi));
   return geraet.dc();
+}
+
+void platzieren(const TWinControl& control, bool malen) {
+  const RECT r = skaliert(control.BoundsRect(), dpi_von(control));
+  SetWindowPos(hwnd_von(&control), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | (malen ? 0 : SWP_NOREDRAW));
+}
+
+void schrift_setzen(const TWinControl& control, bool malen) {
+  SendMessageW(hwnd_von(&control), WM_SETFONT,
+               reinterpret_cast<WPARAM>(gdi_schrift(control.Font(), dpi_von(control))), malen);
 }
 
 HWND geprueft(HWND hwnd) {
@@ -180,17 +197,16 @@ void TWinControl::InvalidateRect(const TRect& flaeche) const {
   if (!IsWindowVisible(fenster_->hwnd)) {
     return;
   }
-  const RECT r{flaeche.Left, flaeche.Top, flaeche.Right(), flaeche.Bottom()};
+  const RECT r = skaliert(flaeche, dpi_von(*this));
   ::InvalidateRect(fenster_->hwnd, &r, FALSE);
 }
 
 void TWinControl::BoundsChanged(const TRect& /*vorher*/) {
-  MoveWindow(fenster_->hwnd, Left(), Top(), Width(), Height(), TRUE);
+  platzieren(*this, true);
 }
 
 void TWinControl::FontChanged() {
-  SendMessageW(fenster_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_schrift(Font())),
-               IsWindowVisible(fenster_->hwnd));
+  schrift_setzen(*this, IsWindowVisible(fenster_->hwnd));
 }
 
 // A window has no name of its own on Win32; the control keeps it for FindControl.

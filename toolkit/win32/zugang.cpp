@@ -425,7 +425,7 @@ class zugang_objekt final : public IAccessible {
     return S_OK;
   }
 
-  // On the screen: the window, or a child's place in it.
+  // On the screen, in its pixels: the window, or a child's place in it.
   RECT ort(LONG kind) const {
     RECT r{};
     if (kind == CHILDID_SELF) {
@@ -433,8 +433,8 @@ class zugang_objekt final : public IAccessible {
     } else if (HWND fenster = kind_fenster_von(kind)) {
       GetWindowRect(fenster, &r);
     } else {
-      const TRect& f = control_->Controls()[static_cast<std::size_t>(kind - 1)]->BoundsRect();
-      r = {f.Left, f.Top, f.Right(), f.Bottom()};
+      const TControl& grafik = *control_->Controls()[static_cast<std::size_t>(kind - 1)];
+      r = skaliert(grafik.BoundsRect(), dpi_von(grafik));
       MapWindowPoints(hwnd_von(control_), HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
     }
     return r;
