@@ -17,11 +17,15 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 import websocket
 from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from warten import warten_bis  # noqa: E402,F401  (the tests take it from here)
 
 GEDULD = 30  # seconds the browser may take to answer or to show something, on a loaded machine
 
@@ -49,18 +53,6 @@ KNOPF_BIT = {"none": 0, "left": 1, "right": 2, "middle": 4}
 
 class Fehler(Exception):
     """The browser answered a command with an error, or not in time."""
-
-
-def warten_bis(bedingung, was, geduld=GEDULD):
-    """Polls until bedingung() returns True; any other result is kept to say what it was."""
-    ende = time.monotonic() + geduld
-    while True:
-        ergebnis = bedingung()
-        if ergebnis is True:
-            return
-        if time.monotonic() > ende:
-            raise AssertionError(f"{was}: {ergebnis}")
-        time.sleep(0.05)
 
 
 class Chromium:

@@ -24,7 +24,7 @@ from gi.repository import GLib, Gtk, WebKit2  # noqa: E402
 
 import seite_geometrie as g  # noqa: E402
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "windows"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 import xwd_bild  # noqa: E402
 
 GEDULD = 30  # seconds WebKit may take to load, to answer or to show something

@@ -10,6 +10,7 @@ starts, as Windows' display settings set it: 96 at 100 %, 120 at 125 %, 144 at 1
 200 %. Every place the window is expected at is one at 96 dots per inch, scaled."""
 
 import json
+import os
 import subprocess
 import sys
 import time
@@ -17,7 +18,9 @@ import xml.etree.ElementTree as ET
 
 from Xlib import X, display, protocol
 
-import xwd_bild
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xwd_bild  # noqa: E402
+from warten import warten_bis  # noqa: E402
 
 GEDULD = 30  # seconds the program may take to show what it was told, on a loaded machine
 
@@ -64,17 +67,6 @@ def erfuellt(pruefung, *argumente):
         return True
     except AssertionError as fehler:
         return str(fehler)
-
-
-def warten_bis(bedingung, was, geduld=GEDULD):
-    ende = time.monotonic() + geduld
-    while True:
-        ergebnis = bedingung()
-        if ergebnis is True:
-            return
-        if time.monotonic() > ende:
-            raise AssertionError(f"{was}: {ergebnis}")
-        time.sleep(0.1)
 
 
 def skaliert(laenge, dpi):
