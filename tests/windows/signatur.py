@@ -57,6 +57,11 @@ class Zeitstempeldienst(http.server.ThreadingHTTPServer):
                         zertifikate["ca.key"], "-days", "2", "-extfile", erweiterungen,
                         "-out", zertifikat]):
             subprocess.run(["openssl", *befehl], check=True, capture_output=True)
+        # osslsigncode names the timestamp's signer by its serial number (2.5 by that alone,
+        # 2.9 also by its subject).
+        self.seriennummer = subprocess.run(
+            ["openssl", "x509", "-noout", "-serial", "-in", zertifikat], check=True,
+            capture_output=True, text=True).stdout.strip().split("=")[1]
         with open(os.path.join(ordner, "serial"), "w", encoding="ascii") as datei:
             datei.write("01\n")
         self.konfiguration = os.path.join(ordner, "tsa.cnf")
@@ -209,7 +214,7 @@ class Signiert(unittest.TestCase):
                 bericht = antwort.stdout + antwort.stderr
                 self.assertEqual(antwort.returncode, 0, bericht)
                 self.assertIn("Timestamp Server Signature verification: ok", bericht)
-                self.assertIn("Subject: /CN=Subnetzmaske Test Timestamps", bericht)
+                self.assertIn(f"Serial : {self.zeitstempel.seriennummer}", bericht)
 
     def test_zertifikatstabelle_im_programm(self):
         for art, dateien in self.signiert.items():
