@@ -138,6 +138,23 @@ void malen(const TGraphicControl& control, const knoten& box, const knoten* vor,
   zugang_pflegen(control, ziel);
 }
 
+// The element a new graphic control's goes before: that of the next control made after it
+// which has one, so that the elements stand in the order the controls were made, the order in
+// which screen readers read them.
+using kinder = std::vector<std::unique_ptr<TControl>>::const_iterator;
+const knoten* naechstes_element(const TWinControl::Fenster& box, kinder control, kinder ende) {
+  for (++control; control != ende; ++control) {
+    if (const auto* fenster = dynamic_cast<const TWinControl*>(control->get())) {
+      return &static_cast<const TWinControl::Fenster*>(fenster->Handle())->element;
+    }
+    const auto gemalt = box.grafik.find(control->get());
+    if (gemalt != box.grafik.end() && gemalt->second.element) {
+      return gemalt->second.element.get();
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // The page's way in: an event for the control whose element has `nummer`. Returns 1 where the
@@ -194,26 +211,17 @@ void* TWinControl::Handle() const {
 }
 
 // The graphic controls in `flaeche` take what they paint now: the browser draws it with its
-// next frame. Their elements stand among the others in the order the controls were made, the
-// order in which screen readers read them: from the last control to the first, each new one
-// goes before the element of the control after it.
+// next frame.
 void TWinControl::InvalidateRect(const TRect& flaeche) const {
   if (!gezeigt) {
     return;
   }
-  const knoten* danach = nullptr;
-  for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
-    if (const auto* fenster = dynamic_cast<const TWinControl*>(control->get())) {
-      danach = &fenster->fenster().element;
-      continue;
-    }
-    const auto* grafik = static_cast<const TGraphicControl*>(control->get());
-    grafik_element& ziel = fenster_->grafik[grafik];
-    if (grafik->BoundsRect().schneidet(flaeche)) {
-      malen(*grafik, fenster_->element, danach, ziel);
-    }
-    if (ziel.element) {
-      danach = ziel.element.get();
+  for (auto control = controls_.begin(); control != controls_.end(); ++control) {
+    const auto* grafik = dynamic_cast<const TGraphicControl*>(control->get());
+    if (grafik && grafik->BoundsRect().schneidet(flaeche)) {
+      grafik_element& ziel = fenster_->grafik[grafik];
+      malen(*grafik, fenster_->element,
+            ziel.element ? nullptr : naechstes_element(*fenster_, control, controls_.end()), ziel);
     }
   }
 }
