@@ -550,7 +550,10 @@ def schliessen(s):
     time.sleep(0.3)
     pruefen(allein.auswerten("!!document.querySelector('#programm > .form:not([hidden])')"),
             "Enter on schließen closes nothing")
-    allein.taste("Space")
+    try:
+        allein.taste("Space")
+    except Fehler:
+        pass  # the tab may go before the browser has answered the key's release
     browser.ereignis("Target.targetDestroyed", lambda p: p["targetId"] == allein.ziel, ab=ab)
 
     # The tab that showed the page before: the browser keeps it open.
