@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The Windows installer's database as msitools reads it: a German package for 64-bit Windows,
 for all users of the machine, without a dialogue or a restart, that installs the program and
-its licence under Program Files and a shortcut in the Start menu of all users, lists the product under
-"Apps and features" with its publisher, version and icon, and replaces earlier versions.
+its licence under Program Files and a shortcut in the Start menu of all users, lists the
+product under "Apps and features" with its publisher, version and icon, and replaces earlier
+versions.
 Built again from the same files, elsewhere and later, it is the same package, byte for byte.
 Usage: msi_inhalt.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico MSI_BAUEN"""
 

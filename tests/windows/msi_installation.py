@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The Windows installer as Windows Installer runs it, under Wine, without a dialogue (/qn):
 installed for all users, with the program under Program Files, a shortcut in the Start menu
-(all users' one, as the package's tables say; Wine 8 puts it into the user's) that starts it in its window "Form1", and the entry that "Apps and features" shows; removed
-without a trace; replaced by a later version but not by an earlier one. At the end it lists
-what the installations left in the Wine prefix.
+(all users' one, as the package's tables say; Wine 8 puts it into the user's) that starts it
+in its window "Form1", and the entry that "Apps and features" shows; removed without a trace;
+replaced by a later version but not by an earlier one. At the end it lists what the
+installations left in the Wine prefix.
 Usage (inside mit-wine.sh): msi_installation.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico
                             MSI_BAUEN"""
 

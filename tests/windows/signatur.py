@@ -317,15 +317,15 @@ class Signiert(unittest.TestCase):
              ["msi_bauen.py", "signing", "planted failure"]),
         ]
         vorher = {art: self.neu(f"vorher {art}") for art in ("signed", "unsigned")}
-        for art, ordner in vorher.items():
-            shutil.copyfile(MIT_SYMBOLEN, os.path.join(ordner, "subnetzmaske-debug.exe"))
-            antwort = freigeben(ordner, pem if art == "signed" else {})
+        for art, vorlage in vorher.items():
+            shutil.copyfile(MIT_SYMBOLEN, os.path.join(vorlage, "subnetzmaske-debug.exe"))
+            antwort = freigeben(vorlage, pem if art == "signed" else {})
             self.assertEqual(antwort.returncode, 0, antwort.stderr)
         for fall, signatur, werkzeuge, erwartet in faelle:
-            for art, ordner in vorher.items():
+            for art, vorlage in vorher.items():
                 with self.subTest(fall=fall, after=art), tempfile.TemporaryDirectory() as ziel:
                     ziel = os.path.join(ziel, "build")
-                    shutil.copytree(ordner, ziel)
+                    shutil.copytree(vorlage, ziel)
                     self.assertIn(f"subnetzmaske-{VERSION}.msi", os.listdir(ziel))
                     antwort = freigeben(ziel, signatur, werkzeuge)
                     self.assertNotEqual(antwort.returncode, 0)
@@ -342,10 +342,10 @@ class Signiert(unittest.TestCase):
 
     def test_zertifikat_in_einem_pfad_mit_leerzeichen(self):
         z = self.zertifikate
-        ordner = self.neu("Zertifikate der Schule")
+        schule = self.neu("Zertifikate der Schule")
         signatur = {"SIGN_PASS": PASSWORT}
         for name, quelle in (("SIGN_CERT", "code.pem"), ("SIGN_KEY", "code.key")):
-            signatur[name] = os.path.join(ordner, f"Code Signing {quelle}")
+            signatur[name] = os.path.join(schule, f"Code Signing {quelle}")
             shutil.copyfile(z[quelle], signatur[name])
         ziel = self.neu("mit leerzeichen")
         shutil.copyfile(MIT_SYMBOLEN, os.path.join(ziel, "subnetzmaske-debug.exe"))
