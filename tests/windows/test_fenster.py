@@ -58,9 +58,9 @@ BS_PUSHBUTTON, BS_AUTORADIOBUTTON = 0x0, 0x9
 ROT, WEISS = (255, 0, 0), (255, 255, 255)
 
 # Where Windows keeps whether its visual style is on. A new Wine prefix has its "Light" one
-# on, whose buttons draw their texts in the style's own font, made for the window's scale,
+# on, whose radio buttons draw their texts in the style's own font at the window's scale,
 # not in the one the program gave them; without it (FENSTER_THEMA=aus, the classic look) a
-# button shows its own font, as Windows' visual styles do.
+# button shows its own font, as under Windows' visual styles.
 THEMA = r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager"
 
 PANELS = ("IP-Adresse", "Subnetzmaske", "Ergebnis der logischen UND's")
@@ -153,7 +153,7 @@ class Sitzung:
     """One run of the program, from its window's appearance to its end."""
 
     def __init__(self, dpi, klassisch, programm, werkzeuge):
-        self.dpi = dpi
+        self.dpi = self.start_dpi = dpi
         auskunft, self.zugang_lesen, self.dpi_wechsel, self.ui = werkzeuge
         subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
                         "/t", "REG_DWORD", "/d", str(dpi), "/f"], check=True,
@@ -452,8 +452,9 @@ def zeichnung_pruefen(s, bild):
     text = tinte(bild, *s.client(knopf, rand, rand), knopf["b"] - 2 * rand, knopf["h"] - 2 * rand)
     ausmass_pruefen(text[2:], map(s.s, TINTE_RESET), "Reset")
     # The focused item's focus rectangle around its text would count as ink.
+    # Each text begins after its circle, which Wine draws at the scale the window opened at.
+    links = max(s.s(KREIS + KREIS_ABSTAND), skaliert(KREIS + KREIS_ABSTAND, s.start_dpi))
     for item in (f for f in radio_items(s) if not f["fokus"]):
-        links = s.s(KREIS + KREIS_ABSTAND)
         text = tinte(bild, *s.client(item, links, 0), item["b"] - links, item["h"])
         ausmass_pruefen(text[2:], map(s.s, TINTE_ITEMS[item["text"]]),
                         f"radio item {item['text']!r}")
