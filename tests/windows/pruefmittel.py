@@ -130,7 +130,8 @@ def ordner():
     return dict(frage("ordner"))
 
 
-# The package asks for the rights to install (its summary's word count without this bit).
+# A package whose summary's word count has this bit installs without asking for the rights to
+# install for the machine.
 OHNE_ERHOEHTE_RECHTE = 0x8
 
 
@@ -142,8 +143,8 @@ def startmenue_im_paket(msi):
     installation for the machine: ALLUSERS 1, or 2 without MSIINSTALLPERUSER, in a package
     that asks for the rights to install. No custom action sets it otherwise."""
     verknuepfung, = msi_tabelle(msi, "Shortcut")
-    ordner = {z["Directory"]: z for z in msi_tabelle(msi, "Directory")}
-    zeile = ordner[verknuepfung["Directory_"]]
+    verzeichnisse = {z["Directory"]: z for z in msi_tabelle(msi, "Directory")}
+    zeile = verzeichnisse[verknuepfung["Directory_"]]
     pruefe.assertEqual((zeile["Directory"], zeile["Directory_Parent"], zeile["DefaultDir"]),
                        ("ProgramMenuFolder", "TARGETDIR", "."))
     pruefe.assertEqual([a for a in msi_tabelle(msi, "CustomAction")
