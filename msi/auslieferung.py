@@ -17,8 +17,9 @@ prints it.
 
 Run as a script, it writes into STAND what the release depends on besides its files: the date
 of the sources and which certificate signs, only when that changed, so that the build makes
-the shipped files again exactly then.
-Usage: auslieferung.py STAND"""
+the shipped files again exactly then. Each step of the release is given the files that are
+shipped (SHIPPED): a step that fails removes them all.
+Usage: auslieferung.py STAND SHIPPED..."""
 
 import contextlib
 import os
@@ -182,12 +183,23 @@ def entstehen(ziel, machen):
         os.replace(machen(ordner), ziel)
 
 
-def schritt(machen):
-    """Runs a step of the release; a step that cannot go on says why in one line."""
+def schritt(machen, auslieferung):
+    """Runs a step of the release. A step that fails, for whatever reason, removes every file
+    of the release it is given in AUSLIEFERUNG, whichever build made them, so that nothing is
+    left to ship by mistake (an installer of an earlier build, or one that is not signed);
+    one that cannot go on says why in one line."""
     try:
         machen()
-    except Abbruch as abbruch:
-        print(f"{os.path.basename(sys.argv[0])}: {abbruch}", file=sys.stderr)
+    except BaseException as fehler:
+        for datei in auslieferung:
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(datei)
+        if isinstance(fehler, subprocess.CalledProcessError):
+            fehler = Abbruch(f"{os.path.basename(fehler.cmd[0])} failed "
+                             f"(exit status {fehler.returncode})")
+        if not isinstance(fehler, Abbruch):
+            raise
+        print(f"{os.path.basename(sys.argv[0])}: {fehler}", file=sys.stderr)
         sys.exit(1)
 
 
@@ -209,4 +221,4 @@ def stand_schreiben(stand):
 
 
 if __name__ == "__main__":
-    schritt(lambda: stand_schreiben(sys.argv[1]))
+    schritt(lambda: stand_schreiben(sys.argv[1]), sys.argv[2:])

@@ -3,8 +3,9 @@
 from subnetzmaske.wxs, with the main icon and the licence from the source tree, and signs it
 when the builder names a certificate (auslieferung.py). The same inputs give the same package,
 byte for byte: it carries the date of the sources, not the time of the build, and codes made
-from the version and from what it holds.
-Usage: msi_bauen.py VERSION PROGRAM.exe OUTPUT.msi"""
+from the version and from what it holds. When it fails, OUTPUT.msi is gone and so are the
+other files it is shipped with (SHIPPED, the program as the build made it for it).
+Usage: msi_bauen.py VERSION PROGRAM.exe OUTPUT.msi [SHIPPED...]"""
 
 import hashlib
 import os
@@ -102,4 +103,4 @@ def eigenschaft(datenbank, name):
 
 
 if __name__ == "__main__":
-    auslieferung.schritt(lambda: bauen(*sys.argv[1:4]))
+    auslieferung.schritt(lambda: bauen(*sys.argv[1:4]), sys.argv[3:])

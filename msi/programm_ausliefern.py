@@ -3,8 +3,9 @@
 without its symbols and debug information, but with the name and checksum of the file that
 keeps them (.gnu_debuglink), by which a debugger finds them beside it; signed when the builder
 names a certificate (auslieferung.py). objcopy would write the time into the file's header:
-it writes none, as the linker does.
-Usage: programm_ausliefern.py OBJCOPY PROGRAM-debug.exe OUTPUT.exe"""
+it writes none, as the linker does. When it fails, OUTPUT.exe is gone and so are the other
+files it is shipped with (SHIPPED, the installer).
+Usage: programm_ausliefern.py OBJCOPY PROGRAM-debug.exe OUTPUT.exe [SHIPPED...]"""
 
 import os
 import shutil
@@ -32,4 +33,4 @@ def ausliefern(objcopy, mit_symbolen, ausgabe):
 
 
 if __name__ == "__main__":
-    auslieferung.schritt(lambda: ausliefern(*sys.argv[1:4]))
+    auslieferung.schritt(lambda: ausliefern(*sys.argv[1:4]), sys.argv[3:])

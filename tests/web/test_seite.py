@@ -275,7 +275,23 @@ def start(s):
             "a click into a field focuses it")
     pruefen(s.seite.auswerten("[...document.querySelectorAll('input.feld')]"
                               ".every((f) => f.disabled)"), "every field disabled")
+    felder_farben_pruefen(s)
     s.zeigt("the start after a click into a field")
+
+
+def felder_farben_pruefen(s):
+    """Each field on a screenshot as a disabled field of Windows 10 and 11: white inside its
+    frame, its text in the grey of disabled text (the darkest of its smoothed pixels)."""
+    bild = g.Bild(s.seite.bild(), [round(z) for z in s.seite.auswerten(g.FORM_ORT)[:2]])
+    for panel, (x, y, _, _) in g.PANELS.items():
+        for links in (x + feld for feld in g.FELD_LINKS):
+            for oben in (y + feld for feld in g.FELD_OBEN):
+                innen = [bild.farbe(links + dx, oben + dy) for dx in range(3, g.FELD_BREITE - 3)
+                         for dy in range(3, g.FELD_HOEHE - 3)]
+                pruefen(innen[-1] == (255, 255, 255),
+                        f"{panel} field at {links, oben}: {innen[-1]}")
+                pruefen(g.nahe(min(innen, key=sum), (0x6D,) * 3, 2),
+                        f"{panel} field at {links, oben}: text {min(innen, key=sum)}")
 
 
 def tastatur(s):

@@ -116,6 +116,7 @@ class Fenster : public QObject {
   void fokus_beginnt_auf_der_leiste_und_tab_laeuft_im_kreis();
   void tab_erreicht_nur_das_gewaehlte_element();
   void felder_nehmen_keinen_fokus_und_keine_eingabe();
+  void felder_grau_auf_der_fensterfarbe();
   void groessenaenderung_verschiebt_nichts();
   void bildschirmleser_finden_jedes_element_der_panels();
   void bildschirmleser_lesen_namen_und_werte();
@@ -382,6 +383,28 @@ void Fenster::felder_nehmen_keinen_fokus_und_keine_eingabe() {
   QCOMPARE(q(feld->Text()), QString("0"));
   QCOMPARE(zeile->text(), QString("0"));
   QVERIFY(!zeile->hasSelectedText());
+}
+
+// Each disabled field, on a screenshot of the window: white inside its frame, its digits in
+// Windows' grey of disabled text (the darkest of their antialiased pixels).
+void Fenster::felder_grau_auf_der_fensterfarbe() {
+  const QImage bild = f->widget()->grab().toImage();
+  for (const panel& p : panels) {
+    for (int i = 1; i <= felder_je_panel; ++i) {
+      const QLineEdit* zeile = qt<QLineEdit>(edit(p.felder[i]));
+      const QRect innen(zeile->mapTo(f->widget(), QPoint(3, 3)), zeile->size() - QSize(6, 6));
+      QCOMPARE(bild.pixelColor(innen.topRight()), QColor(Qt::white));
+      QColor dunkelste(Qt::white);
+      for (int y = innen.top(); y <= innen.bottom(); ++y) {
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+          dunkelste =
+              std::min(dunkelste, bild.pixelColor(x, y),
+                       [](const QColor& a, const QColor& b) { return a.value() < b.value(); });
+        }
+      }
+      QCOMPARE(dunkelste, QColor(0x6D, 0x6D, 0x6D));
+    }
+  }
 }
 
 // Neither the widgets nor the controls drawn by the boxes move when the window is resized.

@@ -1,6 +1,7 @@
 // Tells a test what Windows knows of the program's window, as one JSON object per line: first
-// the form (client size, where its client area lies on the screen, and the window's rectangle
-// with its frame: left, top, width, height), then every window in it with its parent, class,
+// the form (client size, where its client area lies on the screen, the window's rectangle
+// with its frame: left, top, width, height, and the system's colours of a window's background
+// and of disabled text, as 0xRRGGBB), then every window in it with its parent, class,
 // text, place, style, check state and whether it has the focus.
 // The program's graphic controls have no window; the test finds them in screenshots.
 // Usage: auskunft.exe TITLE; exit code 1 when no such window is open.
@@ -47,6 +48,12 @@ void fenster_zeigen(HWND hwnd, const umfrage& u) {
       hwnd == u.fokus ? "true" : "false");
 }
 
+// A COLORREF (0x00BBGGRR) as 0xRRGGBB.
+unsigned long rgb(COLORREF farbe) {
+  return static_cast<unsigned long>(GetRValue(farbe)) << 16 |
+         static_cast<unsigned long>(GetGValue(farbe)) << 8 | GetBValue(farbe);
+}
+
 BOOL CALLBACK kind_zeigen(HWND hwnd, LPARAM daten) {
   fenster_zeigen(hwnd, *reinterpret_cast<const umfrage*>(daten));
   return TRUE;
@@ -69,10 +76,11 @@ bool berichten(const wchar_t* titel) {
   GetWindowRect(form, &aussen);
   std::printf(
       "{\"form\": %llu, \"b\": %ld, \"h\": %ld, \"sx\": %ld, \"sy\": %ld, \"aussen\": [%ld, %ld, "
-      "%ld, %ld], \"aktiv\": %s}\n",
+      "%ld, %ld], \"aktiv\": %s, \"fensterfarbe\": %lu, \"grautext\": %lu}\n",
       static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(form)), client.right,
       client.bottom, ursprung.x, ursprung.y, aussen.left, aussen.top, aussen.right - aussen.left,
-      aussen.bottom - aussen.top, faden.hwndActive == form ? "true" : "false");
+      aussen.bottom - aussen.top, faden.hwndActive == form ? "true" : "false",
+      rgb(GetSysColor(COLOR_WINDOW)), rgb(GetSysColor(COLOR_GRAYTEXT)));
   umfrage u{form, faden.hwndFocus};
   EnumChildWindows(form, kind_zeigen, reinterpret_cast<LPARAM>(&u));
   return true;

@@ -1,12 +1,13 @@
 // Moves a window to a monitor of another scale as Windows does: asks it for its size at the new
 // dots per inch (WM_GETDPISCALEDSIZE), then tells it the new dpi with the rectangle suggested
-// there (WM_DPICHANGED), and prints that rectangle as one JSON object (left, top, width,
-// height). Both messages carry pointers, which Windows hands over only within a process: a hook
-// on the window's thread (WH_CALLWNDPROC), which Windows runs in the program with this DLL
-// loaded there, sends them when this DLL's own message comes.
-// Usage: rundll32.exe dpi_wechsel.dll,wechseln TITLE DPI X Y
-// (X, Y: the suggested rectangle's top-left corner on the screen); exit code 1 when no such
-// window is open, 2 when the arguments are wrong or the hook did not run.
+// there (WM_DPICHANGED), and prints as one JSON object that rectangle (left, top, width,
+// height) and the size of the frame Windows gives a window of its styles at that dpi
+// (AdjustWindowRectExForDpi). Both messages carry pointers, which Windows hands over only within a
+// process: a hook on the window's thread (WH_CALLWNDPROC), which Windows runs in the program with
+// this DLL loaded there, sends them when this DLL's own message comes. Usage: rundll32.exe
+// dpi_wechsel.dll,wechseln TITLE DPI X Y (X, Y: the suggested rectangle's top-left corner on the
+// screen); exit code 1 when no such window is open, 2 when the arguments are wrong or the hook did
+// not run.
 
 #include <windows.h>
 // after windows.h, which it needs
@@ -75,7 +76,11 @@ int ausfuehren(const char* befehl) {
   if (!groesse) {
     return 2;
   }
-  std::printf("{\"vorschlag\": [%d, %d, %d, %d]}\n", x, y, LOWORD(groesse), HIWORD(groesse));
+  RECT rahmen{};
+  AdjustWindowRectExForDpi(&rahmen, static_cast<DWORD>(GetWindowLongW(fenster, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(fenster, GWL_EXSTYLE)), dpi);
+  std::printf("{\"vorschlag\": [%d, %d, %d, %d], \"rahmen\": [%ld, %ld]}\n", x, y, LOWORD(groesse),
+              HIWORD(groesse), rahmen.right - rahmen.left, rahmen.bottom - rahmen.top);
   std::fflush(stdout);
   return 0;
 }

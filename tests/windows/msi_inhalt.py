@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The Windows installer's database as msitools reads it: a German package for 64-bit Windows,
 for all users of the machine, without a dialogue or a restart, that installs the program and
-its licence under Program Files and a shortcut in the Start menu, lists the product under
-"Apps and features" with its publisher, version and icon, and replaces earlier versions.
+its licence under Program Files and a shortcut in the Start menu of all users, lists the
+product under "Apps and features" with its publisher, version and icon, and replaces earlier
+versions.
 Built again from the same files, elsewhere and later, it is the same package, byte for byte.
 Usage: msi_inhalt.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico MSI_BAUEN"""
 
@@ -19,7 +20,7 @@ import time
 import unittest
 
 from pruefmittel import (inhaber, msi_eigenschaften, msi_tabelle, msi_zusammenfassung, msiinfo,
-                         spaetere_version)
+                         spaetere_version, startmenue_im_paket)
 
 PAKET, PROGRAMM, VERSION, LIZENZ, SYMBOL, MSI_BAUEN = sys.argv[1:7]
 del sys.argv[1:7]
@@ -180,8 +181,8 @@ class Paket(unittest.TestCase):
         self.assertEqual(v["Component_"], exe["Component_"])
         self.assertEqual(v["WkDir"], "INSTALLDIR")
         self.assertEqual(v["Icon_"], self.eigenschaften["ARPPRODUCTICON"])
-        ordner = {z["Directory"]: z for z in self.zeilen("Directory")}
-        self.assertEqual(ordner["ProgramMenuFolder"]["Directory_Parent"], "TARGETDIR")
+        # Installed for the machine, into the Start menu of all users.
+        self.assertEqual(startmenue_im_paket(PAKET), "CommonPrograms")
 
     def test_symbol_ist_das_hauptsymbol(self):
         name = self.eigenschaften["ARPPRODUCTICON"]

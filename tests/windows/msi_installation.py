@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The Windows installer as Windows Installer runs it, under Wine, without a dialogue (/qn):
 installed for all users, with the program under Program Files, a shortcut in the Start menu
-that starts it in its window "Form1", and the entry that "Apps and features" shows; removed
-without a trace; replaced by a later version but not by an earlier one. At the end it lists
-what the installations left in the Wine prefix.
+(all users' one, as the package's tables say; Wine 8 puts it into the user's) that starts it
+in its window "Form1", and the entry that "Apps and features" shows; removed without a trace;
+replaced by a later version but not by an earlier one. At the end it lists what the
+installations left in the Wine prefix.
 Usage (inside mit-wine.sh): msi_installation.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico
                             MSI_BAUEN"""
 
@@ -16,9 +17,11 @@ import tempfile
 import uuid
 
 from pruefmittel import (ausfuehren, frage, inhaber, msi_eigenschaften, msiexec, ordner, pruefe,
-                         spaetere_version, starten, unix, verknuepfung)
+                         spaetere_version, startmenue_im_paket, starten, unix, verknuepfung)
 
 PAKET, PROGRAMM, VERSION, LIZENZ, SYMBOL, MSI_BAUEN = sys.argv[1:7]
+# The Start menu the package's own tables name: all users'.
+STARTMENUE = startmenue_im_paket(PAKET)
 DEINSTALLIEREN = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 # ERROR_INSTALL_FAILURE, as a Unix exit status carries it: modulo 256.
 INSTALLATION_GESCHEITERT = 1603 % 256
@@ -81,7 +84,7 @@ def pruefe_installiert(eigenschaften, version):
     pruefe.assertEqual(eintrag["NoModify"], "0x1")
     pruefe.assertIsNone(registry_werte(f"HKCU\\{DEINSTALLIEREN[5:]}\\{produkt}"))
 
-    lnk = verknuepfung("Subnetzmaske")
+    lnk = verknuepfung("Subnetzmaske", STARTMENUE)
     pruefe.assertIsNotNone(lnk, "no shortcut in the Start menu")
     return ntpath.join(ziel, "subnetzmaske.exe"), lnk
 
@@ -89,7 +92,7 @@ def pruefe_installiert(eigenschaften, version):
 def pruefe_entfernt(vorher, eigenschaften_liste):
     ziel = ntpath.join(ordner()["ProgramFiles"], "subnetzmaske")
     pruefe.assertFalse(os.path.exists(unix(ziel)), f"{ziel} is still there")
-    pruefe.assertIsNone(verknuepfung("Subnetzmaske"), "the shortcut is still there")
+    pruefe.assertIsNone(verknuepfung("Subnetzmaske", STARTMENUE), "the shortcut is still there")
     upgrade = eigenschaften_liste[0]["UpgradeCode"]
     pruefe.assertEqual(frage("verwandte", upgrade), [])
     codes = [upgrade]
@@ -113,6 +116,7 @@ def pruefe_entfernt(vorher, eigenschaften_liste):
 
 
 def main():
+    pruefe.assertEqual(STARTMENUE, "CommonPrograms")
     paket = msi_eigenschaften(PAKET)
     vorher = bestand()
 

@@ -130,16 +130,43 @@ def ordner():
     return dict(frage("ordner"))
 
 
-def verknuepfung(name):
-    """The shortcut of that name in the Start menu: for a package installed for all users,
-    Windows Installer documents the Start menu of all users, where Wine 8 does not put it
-    but in the user's own."""
+# A package whose summary's word count has this bit installs without asking for the rights to
+# install for the machine.
+OHNE_ERHOEHTE_RECHTE = 0x8
+
+
+def startmenue_im_paket(msi):
+    """Which Start menu the package's shortcut goes into on Windows, read from the package's own
+    tables: "CommonPrograms", all users', or "Programs", the installing user's. Its folder is
+    ProgramMenuFolder, one of Windows Installer's system folders (below TARGETDIR, with no name
+    of its own), which Windows Installer resolves to the Start menu of all users in an
+    installation for the machine: ALLUSERS 1, or 2 without MSIINSTALLPERUSER, in a package
+    that asks for the rights to install. No custom action sets it otherwise."""
+    verknuepfung, = msi_tabelle(msi, "Shortcut")
+    verzeichnisse = {z["Directory"]: z for z in msi_tabelle(msi, "Directory")}
+    zeile = verzeichnisse[verknuepfung["Directory_"]]
+    pruefe.assertEqual((zeile["Directory"], zeile["Directory_Parent"], zeile["DefaultDir"]),
+                       ("ProgramMenuFolder", "TARGETDIR", "."))
+    pruefe.assertEqual([a for a in msi_tabelle(msi, "CustomAction")
+                        if a["Source"] == "ProgramMenuFolder"], [])
+    e = msi_eigenschaften(msi)
+    rechte = not int(msi_zusammenfassung(msi)["Source"].split()[0]) & OHNE_ERHOEHTE_RECHTE
+    fuer_alle = e.get("ALLUSERS") == "1" or (e.get("ALLUSERS") == "2" and
+                                             e.get("MSIINSTALLPERUSER") != "1")
+    return "CommonPrograms" if rechte and fuer_alle else "Programs"
+
+
+def verknuepfung(name, stelle):
+    """The shortcut of that name in the Start menu STELLE, where the package puts it on Windows
+    (startmenue_im_paket), or else in the other one, which the test names: Wine 8 sets
+    ProgramMenuFolder to the user's Start menu whatever ALLUSERS says. None in neither."""
     o = ordner()
-    for stelle in ("CommonPrograms", "Programs"):
-        pfad = ntpath.join(o[stelle], name + ".lnk")
+    for ort in sorted(("CommonPrograms", "Programs"), key=lambda ort: ort != stelle):
+        pfad = ntpath.join(o[ort], name + ".lnk")
         if os.path.exists(unix(pfad)):
-            if stelle == "Programs":
-                print(f"Note: Wine put the shortcut into the user's Start menu: {pfad}")
+            if ort != stelle:
+                print(f"Note: the package puts the shortcut into {stelle}, Wine put it into "
+                      f"{ort}: {pfad}")
             return pfad
     return None
 

@@ -7,8 +7,10 @@ certificate table where Windows looks for it; each file, its signature removed, 
 byte for byte as the one built unsigned; the password never on a command line or in what the
 build says. Countersigned by a timestamp server only when one is named: one that openssl
 runs here for the test. The signed installer installs under Wine (inside mit-wine.sh) and the
-program starts from its shortcut. A wrong or missing password or a missing key stops a step with one
-line and leaves no file behind.
+program starts from its shortcut. A certificate in a path with spaces signs. Any failure of a
+step (a wrong or missing password, a missing key or certificate, the installer not built or
+not signed) stops it with one line and leaves neither the program nor the installer, whatever
+an earlier build left.
 Usage (inside mit-wine.sh): signatur.py OBJCOPY PROGRAM-debug.exe PROGRAM.exe VERSION"""
 
 import filecmp
@@ -25,11 +27,13 @@ import unittest
 
 import pefile
 
-from pruefmittel import msiexec, ordner, starten, testzertifikate, unix, verknuepfung
+from pruefmittel import (msiexec, ordner, startmenue_im_paket, starten, testzertifikate, unix,
+                         verknuepfung)
 
 OBJCOPY, MIT_SYMBOLEN, PROGRAMM, VERSION = sys.argv[1:5]
 del sys.argv[1:5]
 MSI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "msi")
+STAND = os.path.join(MSI, "auslieferung.py")
 AUSLIEFERN = os.path.join(MSI, "programm_ausliefern.py")
 MSI_BAUEN = os.path.join(MSI, "msi_bauen.py")
 PASSWORT = "Kenn wort & 'so' weiter"
@@ -107,17 +111,34 @@ def umgebung(signatur, werkzeuge=None):
     return {**neu, **signatur}
 
 
-def programm_schritt(ziel, signatur):
-    return subprocess.run([AUSLIEFERN, OBJCOPY, MIT_SYMBOLEN, os.path.join(ziel, "subnetzmaske.exe")],
-                          env=umgebung(signatur), capture_output=True, text=True)
-
-
-def paket_schritt(ziel, signatur):
+def freigeben(ziel, signatur, werkzeuge=None):
+    """The release step as the build runs it in the folder ZIEL, which holds the debug program
+    (msi/CMakeLists.txt): what it depends on looked at, then the program as shipped and its
+    installer, each step given both shipped files, until a step fails, as make stops there.
+    Gives the last step's outcome."""
     programm = os.path.join(ziel, "subnetzmaske.exe")
-    if not os.path.exists(programm):
-        shutil.copyfile(PROGRAMM, programm)
-    return subprocess.run([MSI_BAUEN, VERSION, programm, os.path.join(ziel, "paket.msi")],
-                          env=umgebung(signatur), capture_output=True, text=True)
+    paket = os.path.join(ziel, f"subnetzmaske-{VERSION}.msi")
+    for befehl in ([STAND, os.path.join(ziel, "auslieferung.stand"), programm, paket],
+                   [AUSLIEFERN, OBJCOPY, os.path.join(ziel, "subnetzmaske-debug.exe"), programm,
+                    paket],
+                   [MSI_BAUEN, VERSION, programm, paket, programm]):
+        antwort = subprocess.run(befehl, env=umgebung(signatur, werkzeuge), capture_output=True,
+                                 text=True)
+        if antwort.returncode != 0:
+            break
+    return antwort
+
+
+def werkzeug_das_scheitert(ordner, name, wann):
+    """A folder in which the program NAME fails, saying so, when its arguments match the shell
+    pattern WANN, and is the real one otherwise."""
+    os.makedirs(ordner, exist_ok=True)
+    pfad = os.path.join(ordner, name)
+    with open(pfad, "w", encoding="utf-8") as datei:
+        datei.write(f'#!/bin/sh\ncase "$*" in {wann}) echo "{name}: planted failure" >&2; '
+                    f'exit 3;; esac\nexec {shutil.which(name)} "$@"\n')
+    os.chmod(pfad, 0o755)
+    return ordner
 
 
 def osslsigncode(*argumente):
@@ -267,42 +288,82 @@ class Signiert(unittest.TestCase):
         for dateien in (*self.signiert.values(), self.mit_zeitstempel):
             self.assertNotIn(PASSWORT, dateien["gesagt"])
 
-    def test_falsches_passwort_oder_fehlender_schluessel_halten_an(self):
+    def test_ein_fehler_laesst_nichts_zum_ausliefern(self):
+        # Whatever an earlier build left, signed or not, a release step that fails leaves
+        # neither the program nor the installer; the debug program stays.
         z = self.zertifikate
         fehlt = os.path.join(self.ordner, "fehlt.key")
+        pem = {"SIGN_CERT": z["code.pem"], "SIGN_KEY": z["code.key"], "SIGN_PASS": PASSWORT}
+        scheitert = os.path.join(self.ordner, "scheitert")
         faelle = [
-            ("wrong password", {"SIGN_CERT": z["code.pem"], "SIGN_KEY": z["code.key"],
-                                "SIGN_PASS": "falsch"}, [z["code.key"], "password"]),
-            ("no password", {"SIGN_CERT": z["code.pem"], "SIGN_KEY": z["code.key"]},
-             [z["code.key"], "password"]),
+            ("wrong password", {**pem, "SIGN_PASS": "falsch"}, None,
+             ["programm_ausliefern.py", z["code.key"], "password"]),
+            ("no password", {**pem, "SIGN_PASS": ""}, None,
+             ["programm_ausliefern.py", z["code.key"], "password"]),
             ("PKCS#12, wrong password", {"SIGN_PKCS12": z["code.p12"], "SIGN_PASS": "falsch"},
-             [z["code.p12"], "password"]),
-            ("missing key", {"SIGN_CERT": z["code.pem"], "SIGN_KEY": fehlt,
-                             "SIGN_PASS": PASSWORT}, [f"SIGN_KEY={fehlt}", "no such file"]),
+             None, ["programm_ausliefern.py", z["code.p12"], "password"]),
+            ("missing key", {**pem, "SIGN_KEY": fehlt}, None,
+             ["auslieferung.py", f"SIGN_KEY={fehlt}", "no such file"]),
+            ("certificate without key", {"SIGN_CERT": z["code.pem"], "SIGN_PASS": PASSWORT},
+             None, ["auslieferung.py", "SIGN_KEY is missing"]),
             ("key without certificate", {"SIGN_KEY": z["code.key"], "SIGN_PASS": PASSWORT},
-             ["SIGN_CERT"]),
+             None, ["auslieferung.py", "SIGN_CERT is missing"]),
+            ("installer not built", pem,
+             werkzeug_das_scheitert(os.path.join(scheitert, "wixl"), "wixl", "*"),
+             ["msi_bauen.py", "wixl failed"]),
+            ("installer not signed", pem,
+             werkzeug_das_scheitert(os.path.join(scheitert, "msi"), "osslsigncode",
+                                    f"*-n\\ Subnetzmaske\\ {VERSION}*"),
+             ["msi_bauen.py", "signing", "planted failure"]),
         ]
-        for fall, signatur, erwartet in faelle:
-            for schritt, name, bleibt in ((programm_schritt, "programm_ausliefern.py", []),
-                                          (paket_schritt, "msi_bauen.py", ["subnetzmaske.exe"])):
-                with self.subTest(fall=fall, schritt=name), tempfile.TemporaryDirectory() as ziel:
-                    antwort = schritt(ziel, signatur)
+        vorher = {art: self.neu(f"vorher {art}") for art in ("signed", "unsigned")}
+        for art, vorlage in vorher.items():
+            shutil.copyfile(MIT_SYMBOLEN, os.path.join(vorlage, "subnetzmaske-debug.exe"))
+            antwort = freigeben(vorlage, pem if art == "signed" else {})
+            self.assertEqual(antwort.returncode, 0, antwort.stderr)
+        for fall, signatur, werkzeuge, erwartet in faelle:
+            for art, vorlage in vorher.items():
+                with self.subTest(fall=fall, after=art), tempfile.TemporaryDirectory() as ziel:
+                    ziel = os.path.join(ziel, "build")
+                    shutil.copytree(vorlage, ziel)
+                    self.assertIn(f"subnetzmaske-{VERSION}.msi", os.listdir(ziel))
+                    antwort = freigeben(ziel, signatur, werkzeuge)
                     self.assertNotEqual(antwort.returncode, 0)
                     self.assertEqual(antwort.stdout, "")
-                    zeilen = antwort.stderr.splitlines()
-                    self.assertEqual(len(zeilen), 1, antwort.stderr)
-                    self.assertTrue(zeilen[0].startswith(f"{name}: "), zeilen[0])
-                    for teil in erwartet:
-                        self.assertIn(teil.lower(), zeilen[0].lower())
+                    # One line of the step's, after what a failing wixl says itself.
+                    *werkzeug, zeile = antwort.stderr.splitlines()
+                    self.assertEqual([w for w in werkzeug if not w.startswith("wixl: ")], [])
+                    self.assertTrue(zeile.startswith(f"{erwartet[0]}: "), zeile)
+                    for teil in erwartet[1:]:
+                        self.assertIn(teil.lower(), zeile.lower())
                     self.assertNotIn(PASSWORT, antwort.stderr)
-                    self.assertEqual(sorted(os.listdir(ziel)), bleibt)
+                    self.assertEqual(sorted(set(os.listdir(ziel)) - {"auslieferung.stand"}),
+                                     ["subnetzmaske-debug.exe"])
+
+    def test_zertifikat_in_einem_pfad_mit_leerzeichen(self):
+        z = self.zertifikate
+        schule = self.neu("Zertifikate der Schule")
+        signatur = {"SIGN_PASS": PASSWORT}
+        for name, quelle in (("SIGN_CERT", "code.pem"), ("SIGN_KEY", "code.key")):
+            signatur[name] = os.path.join(schule, f"Code Signing {quelle}")
+            shutil.copyfile(z[quelle], signatur[name])
+        ziel = self.neu("mit leerzeichen")
+        shutil.copyfile(MIT_SYMBOLEN, os.path.join(ziel, "subnetzmaske-debug.exe"))
+        antwort = freigeben(ziel, signatur)
+        self.assertEqual(antwort.returncode, 0, antwort.stderr)
+        for datei in ("subnetzmaske.exe", f"subnetzmaske-{VERSION}.msi"):
+            with self.subTest(datei=datei):
+                pruefung = osslsigncode("verify", "-CAfile", z["ca.pem"],
+                                        "-in", os.path.join(ziel, datei))
+                self.assertEqual(pruefung.returncode, 0, pruefung.stdout + pruefung.stderr)
+                self.assertIn("Subject: /CN=Subnetzmaske Test Code Signing", pruefung.stdout)
 
     def test_installiert_unter_wine_und_startet(self):
         dateien = self.signiert["PEM"]
         self.assertEqual(msiexec("/i", dateien["paket"]), 0)
         exe = ntpath.join(ordner()["ProgramFiles"], "subnetzmaske", "subnetzmaske.exe")
         self.assertTrue(filecmp.cmp(unix(exe), dateien["programm"], shallow=False))
-        lnk = verknuepfung("Subnetzmaske")
+        lnk = verknuepfung("Subnetzmaske", startmenue_im_paket(dateien["paket"]))
         self.assertIsNotNone(lnk, "no shortcut in the Start menu")
         starten(lnk, exe)
         self.assertEqual(msiexec("/x", dateien["paket"]), 0)

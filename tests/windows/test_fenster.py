@@ -7,7 +7,8 @@ Usage: test_fenster.py CASE DPI PROGRAM.exe AUSKUNFT.exe ZUGANG_LESEN.exe DPI_WE
                        FORM.ui [SCREENSHOT.png]
 CASE is one of the functions in FAELLE below. DPI is set in the Wine prefix before the program
 starts, as Windows' display settings set it: 96 at 100 %, 120 at 125 %, 144 at 150 %, 192 at
-200 %. Every place the window is expected at is one at 96 dots per inch, scaled."""
+200 %; with FENSTER_THEMA=aus in the environment, Windows' visual style is off. Every place the
+window is expected at is one at 96 dots per inch, scaled."""
 
 import json
 import os
@@ -44,13 +45,23 @@ TINTE_NULL, TINTE_BESCHRIFTUNG, TINTE_RESET = (13, 19), (79, 8), (27, 8)
 ZIFFER = (15, 30)
 # How far a text's ink may be from its scaled size: glyphs are hinted for each size.
 TINTE_SPIEL = 0.15
-# A radio button's circle at 96 dots per inch, as wide as Windows' check boxes.
-KREIS = 13
+# A radio button's circle at 96 dots per inch, as wide as Windows' check boxes; its text
+# begins after a gap.
+KREIS, KREIS_ABSTAND = 13, 2
+# What the radio items' texts measure at 96 dots per inch, in dark pixels (width, height).
+TINTE_ITEMS = {" IP-Adresse": (53, 8), "Subnetzmaske": (70, 8), "1. Block": (37, 8),
+               "2. Block": (37, 8), "3. Block": (37, 8), "4. Block": (38, 8)}
 
 WS_TABSTOP, WS_GROUP, WS_DISABLED = 0x00010000, 0x00020000, 0x08000000
 BS_TYP = 0xF
 BS_PUSHBUTTON, BS_AUTORADIOBUTTON = 0x0, 0x9
 ROT, WEISS = (255, 0, 0), (255, 255, 255)
+
+# Where Windows keeps whether its visual style is on. A new Wine prefix has its "Light" one
+# on, whose radio buttons draw their texts in the style's own font at the window's scale,
+# not in the one the program gave them; without it (FENSTER_THEMA=aus, the classic look) a
+# button shows its own font, as under Windows' visual styles.
+THEMA = r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager"
 
 PANELS = ("IP-Adresse", "Subnetzmaske", "Ergebnis der logischen UND's")
 
@@ -141,12 +152,15 @@ def sichtbare_fenster():
 class Sitzung:
     """One run of the program, from its window's appearance to its end."""
 
-    def __init__(self, dpi, programm, werkzeuge):
-        self.dpi = dpi
+    def __init__(self, dpi, klassisch, programm, werkzeuge):
+        self.dpi = self.start_dpi = dpi
         auskunft, self.zugang_lesen, self.dpi_wechsel, self.ui = werkzeuge
         subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
                         "/t", "REG_DWORD", "/d", str(dpi), "/f"], check=True,
                        capture_output=True, timeout=60)
+        if klassisch:
+            subprocess.run(["wine", "reg", "add", THEMA, "/v", "ThemeActive", "/t", "REG_SZ",
+                            "/d", "0", "/f"], check=True, capture_output=True, timeout=60)
         self.prozess = subprocess.Popen(["wine", programm], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.xfenster = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Form1$")
@@ -280,12 +294,14 @@ class Sitzung:
 
     def dpi_wechseln(self, dpi, ecke):
         """The window moved to a monitor of `dpi` as Windows moves it, to the rectangle Windows
-        suggests there with its top-left corner at `ecke`; that rectangle."""
+        suggests there with its top-left corner at `ecke`; that rectangle, and the size of the
+        frame Windows gives the window at that dpi."""
         ausgabe = subprocess.run(["wine", "rundll32.exe", f"{self.dpi_wechsel},wechseln", "Form1",
                                   str(dpi), *map(str, ecke)], check=True, capture_output=True,
                                  text=True, timeout=60).stdout
         self.dpi = dpi
-        return json.loads(ausgabe)["vorschlag"]
+        antwort = json.loads(ausgabe)
+        return antwort["vorschlag"], antwort["rahmen"]
 
     def beendet_mit_0(self):
         code = self.prozess.wait(timeout=GEDULD)
@@ -419,7 +435,8 @@ def lampe_pruefen(s, bild, links, oben):
 
 def zeichnung_pruefen(s, bild):
     """The graphic controls drawn at the screen's scale: every marker's outline, every digit's
-    ink, the first caption of each panel; and the text of a button in its font for that scale."""
+    ink, the first caption of each panel; and the texts of a button and of the radio items in
+    their fonts for that scale."""
     s.stand()
     for panel in PANELS:
         box = s.panel(panel)
@@ -434,24 +451,53 @@ def zeichnung_pruefen(s, bild):
     knopf, rand = s.eines("Reset"), s.s(3)
     text = tinte(bild, *s.client(knopf, rand, rand), knopf["b"] - 2 * rand, knopf["h"] - 2 * rand)
     ausmass_pruefen(text[2:], map(s.s, TINTE_RESET), "Reset")
+    # The focused item's focus rectangle around its text would count as ink.
+    # Each text begins after its circle, which Wine draws at the scale the window opened at.
+    links = max(s.s(KREIS + KREIS_ABSTAND), skaliert(KREIS + KREIS_ABSTAND, s.start_dpi))
+    for item in (f for f in radio_items(s) if not f["fokus"]):
+        text = tinte(bild, *s.client(item, links, 0), item["b"] - links, item["h"])
+        ausmass_pruefen(text[2:], map(s.s, TINTE_ITEMS[item["text"]]),
+                        f"radio item {item['text']!r}")
+
+
+def radio_items(s):
+    return [f for f in s.fenster
+            if f["klasse"] == "Button" and f["stil"] & BS_TYP == BS_AUTORADIOBUTTON]
 
 
 def kreise_pruefen(s, bild):
     """Each radio item's circle, which Windows draws at the screen's scale, whole in its item."""
-    for f in s.fenster:
-        if f["klasse"] == "Button" and f["stil"] & BS_TYP == BS_AUTORADIOBUTTON:
-            links, oben = s.client(f, 0, 0)
-            grund = bild.getpixel((links, oben))
-            zeilen = [y for y in range(f["h"]) for x in range(s.s(KREIS) + 1)
-                      if bild.getpixel((links + x, oben + y)) != grund]
-            pruefen(zeilen and min(zeilen) >= 1 and max(zeilen) <= f["h"] - 2,
-                    f"the circle of {f['text']!r} cut off: rows {min(zeilen, default=None)} to "
-                    f"{max(zeilen, default=None)} of {f['h']}")
+    for f in radio_items(s):
+        links, oben = s.client(f, 0, 0)
+        grund = bild.getpixel((links, oben))
+        zeilen = [y for y in range(f["h"]) for x in range(s.s(KREIS) + 1)
+                  if bild.getpixel((links + x, oben + y)) != grund]
+        pruefen(zeilen and min(zeilen) >= 1 and max(zeilen) <= f["h"] - 2,
+                f"the circle of {f['text']!r} cut off: rows {min(zeilen, default=None)} to "
+                f"{max(zeilen, default=None)} of {f['h']}")
+
+
+def farbe(rgb):
+    return rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF
+
+
+def felder_farben_pruefen(s, bild):
+    """Each disabled field in the window's colour inside its frame, not in the dialog's, and
+    its text in the system's grey of disabled text: the darkest of its pixels."""
+    fenster, grau = farbe(s.form["fensterfarbe"]), farbe(s.form["grautext"])
+    for f in (f for f in s.fenster if f["klasse"] == "Edit"):
+        rand = s.s(3)
+        links, oben = s.client(f, rand, rand)
+        innen = [bild.getpixel((x, y)) for x in range(links, links + f["b"] - 2 * rand)
+                 for y in range(oben, oben + f["h"] - 2 * rand)]
+        pruefen(innen[-1] == fenster, f"field at {f['sx'], f['sy']}: {innen[-1]}, not {fenster}")
+        pruefen(min(innen, key=sum) == grau,
+                f"field at {f['sx'], f['sy']}: text {min(innen, key=sum)}, not {grau}")
 
 
 def start(s, foto):
     """The window as it opens: title, size, every control at its place and drawn at the screen's
-    scale, all zero, focus on the bar, the controls' kinds."""
+    scale, all zero, the fields' colours, focus on the bar, the controls' kinds."""
     pruefen(xdotool("getwindowname", s.xfenster) == "Form1", "title")
     # Wine's X11 driver gives the X window the client area; the frame is the window manager's.
     geometrie = xdotool("getwindowgeometry", s.xfenster)
@@ -462,6 +508,7 @@ def start(s, foto):
     warten_bis(lambda: erfuellt(zeichnung_pruefen, s, s.bild()), "drawn at the screen's scale")
     bild = s.bild()
     kreise_pruefen(s, bild)
+    felder_farben_pruefen(s, bild)
     for panel in PANELS:
         pruefen(s.lampen(panel, bild) == [WEISS] * 32, f"{panel} markers white")
         pruefen(s.felder(panel) == ["0"] * 8, f"{panel} fields 0")
@@ -766,10 +813,21 @@ def dpi_wechsel(s, foto):
     s.tasten("End", *["Left"] * 63)
     s.fokus_wechseln("Tab", "Tab", "Down")
     s.zeigt([192, 0, 0, 0], [0, 0, 0, 0])
+    s.stand()
+    wine_rahmen = [s.form["aussen"][2] - s.form["b"], s.form["aussen"][3] - s.form["h"]]
     for dpi, ecke in ((96, (40, 30)), (192, (0, 0)), (144, (20, 10))):
-        vorschlag = s.dpi_wechseln(dpi, ecke)
+        vorschlag, rahmen = s.dpi_wechseln(dpi, ecke)
         s.stand()
         pruefen(s.form["aussen"] == vorschlag, f"at {dpi} dpi the window {s.form}, not {vorschlag}")
+        # The size Windows suggests is the one the window asked for: its client area at the new
+        # scale in the frame of that scale. Wine keeps the frame it drew at the start, so the
+        # client area is what that frame leaves of the rectangle.
+        pruefen(vorschlag[2:] == [s.s(769) + rahmen[0], s.s(587) + rahmen[1]],
+                f"at {dpi} dpi the window asked for {vorschlag[2:]}, its frame there {rahmen}")
+        client = [vorschlag[2] - wine_rahmen[0], vorschlag[3] - wine_rahmen[1]]
+        pruefen([s.form["b"], s.form["h"]] == client,
+                f"at {dpi} dpi the client area {s.form}, not {client} in Wine's frame "
+                f"{wine_rahmen}")
         geometrie_pruefen(s)
         warten_bis(lambda: erfuellt(zeichnung_pruefen, s, s.bild()), f"drawn at {dpi} dpi")
         # The digits of the mask are all 0, at the new size.
@@ -789,7 +847,7 @@ FAELLE = {f.__name__: f for f in (start, tastatur, maus, zugang, dpi_wechsel)}
 def main():
     fall, dpi, programm, *werkzeuge = sys.argv[1:8]
     foto = sys.argv[8] if len(sys.argv) > 8 else None
-    sitzung = Sitzung(int(dpi), programm, werkzeuge)
+    sitzung = Sitzung(int(dpi), os.environ.get("FENSTER_THEMA") == "aus", programm, werkzeuge)
     try:
         # Every case begins with the window at the screen's scale.
         pruefen((sitzung.form["b"], sitzung.form["h"]) == (sitzung.s(769), sitzung.s(587)),
