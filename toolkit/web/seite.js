@@ -1,9 +1,8 @@
-// The page around the program: it loads the embedded face, starts the program once the form
-// that the page holds is painted, hands it the events of its form, and scales the form down
-// where the screen is smaller than it.
+// The page around the program: it starts the program once the form that the page holds is
+// painted in the embedded face (schrift.js), hands it the events of its form, and scales the
+// form down where the screen is smaller than it.
 "use strict";
 (() => {
-  const schriften = [["400", "@SCHRIFT_NORMAL@"], ["700", "@SCHRIFT_FETT@"]];
   // Every DOM event the controls answer, as the program numbers them (toolkit/web/fenster.h);
   // the program finds the control by data-nr.
   const arten = {
@@ -15,22 +14,6 @@
     const ziel = e.target;
     return Number("index" in ziel.dataset ? ziel.dataset.index : ziel.value) | 0;
   };
-
-  // Decoded natively where the browser can.
-  const bytes = (text) => {
-    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
-    const zeichen = atob(text);
-    const ergebnis = new Uint8Array(zeichen.length);
-    for (let i = 0; i < zeichen.length; i++) ergebnis[i] = zeichen.charCodeAt(i);
-    return ergebnis;
-  };
-
-  // The program knows the face's metrics: it builds the form while the face loads.
-  for (const [gewicht, daten] of schriften) {
-    const face = new FontFace("Formular", bytes(daten), { weight: gewicht });
-    document.fonts.add(face);
-    face.load();
-  }
 
   // Until the program runs, the events are kept and handed to it, in their order, once it runs:
   // a key or a click at the first sight of the form is not lost. A key that came while nothing
@@ -107,23 +90,22 @@
 
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
   addEventListener("resize", einpassen);
-  // The program starts after the first frame, so that nothing it does holds back the form's
-  // first paint; where the page gets no frames (a tab in the background), it starts anyway.
+  // The program starts after the first frame with the face, so that nothing it does holds back
+  // the form's first paint (Firefox loads a face from its bytes in the background); where the
+  // page gets no frames (a tab in the background), it starts anyway.
   // It is ready when its factory returns (the module is compiled without waiting); the mark
   // tells whoever measures the page when the frame after that is done.
   let gestartet = false;
   const starten = () => {
     if (gestartet) return;
     gestartet = true;
-    Promise.resolve(subnetzmaske_laden({ wasmBinary: bytes("@MODUL@") })).then((p) => {
+    Promise.resolve(subnetzmaske_laden({ wasmBinary: base64_bytes("@MODUL@") })).then((p) => {
       laufend = p;
       for (const daten of wartend.splice(0)) reichen(...daten);
       requestAnimationFrame(() => setTimeout(() => performance.mark("subnetzmaske bereit")));
     });
   };
-  requestAnimationFrame(() => {
-    einpassen();
-    setTimeout(starten);
-  });
+  requestAnimationFrame(einpassen);
+  document.fonts.ready.then(() => requestAnimationFrame(() => setTimeout(starten)));
   setTimeout(starten, 500);
 })();

@@ -4,7 +4,7 @@ taken out of it for the page's script to decode), the form as it stands at start
 style, made by form_vorab.js), the page's script and stylesheet, the embedded face, the main
 icon and the face's licence. The page's Content-Security-Policy allows nothing but its own
 script and stylesheet, by their hashes, WebAssembly, and the icon.
-Usage: seite_bauen.py VORLAGE STIL SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL SCHRIFT_FETT SYMBOL
+Usage: seite_bauen.py VORLAGE STIL SCHRIFT_SKRIPT SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL SCHRIFT_FETT SYMBOL
        FORMULAR LIZENZ AUSGABE"""
 
 import base64
@@ -52,20 +52,21 @@ def modul_heraus(programm):
 
 
 def main():
-    (vorlage, stil, skript, programm, vorab, normal, fett, symbol, formular, lizenz_datei,
-     ausgabe) = sys.argv[1:12]
+    (vorlage, stil, schrift_skript, skript, programm, vorab, normal, fett, symbol, formular,
+     lizenz_datei, ausgabe) = sys.argv[1:13]
+    schrift_code = (lesen(schrift_skript).replace("@SCHRIFT_NORMAL@", b64(normal))
+                    .replace("@SCHRIFT_FETT@", b64(fett)))
     programm_code, modul = modul_heraus(lesen(programm))
-    seite_skript = (lesen(skript).replace("@SCHRIFT_NORMAL@", b64(normal))
-                    .replace("@SCHRIFT_FETT@", b64(fett)).replace("@MODUL@", modul))
-    code = programm_code + "\n" + seite_skript
+    code = programm_code + "\n" + lesen(skript).replace("@MODUL@", modul)
     form = json.loads(lesen(vorab))
     css = lesen(stil) + form["css"]
-    csp = ("default-src 'none'; script-src " + hash_von(code) + " 'wasm-unsafe-eval'; style-src "
+    csp = ("default-src 'none'; script-src " + hash_von(schrift_code) + " " + hash_von(code)
+           + " 'wasm-unsafe-eval'; style-src "
            + hash_von(css) + "; img-src data:; base-uri 'none'; form-action 'none'")
     teile = {"@CSP@": csp, "@TITEL@": titel(formular),
              "@SYMBOL@": "data:image/x-icon;base64," + b64(symbol),
-             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@SKRIPT@": code,
-             "@NUMMERN@": form["nummern"], "@FORM@": form["html"]}
+             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@SCHRIFT_SKRIPT@": schrift_code,
+             "@SKRIPT@": code, "@NUMMERN@": form["nummern"], "@FORM@": form["html"]}
     seite = lesen(vorlage)
     # One pass, so that nothing put in is searched again.
     anfang = 0
