@@ -2,6 +2,9 @@
 // text shows with the form (Firefox decodes a face from its bytes in the background). The
 // program knows the face's metrics: it need not wait for it.
 "use strict";
+// The form the page holds shows only where its scripts run (seite.css): where they cannot,
+// a form that answers nothing would be worse than none.
+document.documentElement.classList.add("skript");
 // Decoded natively where the browser can.
 const base64_bytes = (text) => {
   if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
