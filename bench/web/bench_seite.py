@@ -94,8 +94,9 @@ def statische_form(browser, url, seite_pfad, ordner):
         f"base64,{base64.b64encode((faces / datei).read_bytes()).decode()}); }}\n"
         for gewicht, datei in (("400", "formular-normal.woff2"), ("700", "formular-fett.woff2")))
     pfad = pathlib.Path(ordner) / "form_statisch.html"
-    pfad.write_text(f'<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Form1'
-                    f'</title><style>{schriften}{stil}</style></head><body>{form}</body></html>',
+    # The class the page's first script gives it, which shows the form.
+    pfad.write_text(f'<!DOCTYPE html><html lang="de" class="skript"><head><meta charset="utf-8">'
+                    f'<title>Form1</title><style>{schriften}{stil}</style></head><body>{form}</body></html>',
                     encoding="utf-8")
     return pfad.as_uri()
 
