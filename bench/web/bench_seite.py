@@ -96,8 +96,8 @@ def statische_form(browser, url, seite_pfad, ordner):
     pfad = pathlib.Path(ordner) / "form_statisch.html"
     # The class the page's first script gives it, which shows the form.
     pfad.write_text(f'<!DOCTYPE html><html lang="de" class="skript"><head><meta charset="utf-8">'
-                    f'<title>Form1</title><style>{schriften}{stil}</style></head><body>{form}</body></html>',
-                    encoding="utf-8")
+                    f'<title>Form1</title><style>{schriften}{stil}</style></head>'
+                    f'<body>{form}</body></html>', encoding="utf-8")
     return pfad.as_uri()
 
 

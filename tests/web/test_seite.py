@@ -713,7 +713,8 @@ def rahmen(s):
     keys (Page Down scrolls it, the first block stays) until the user comes into the form, by
     Tab or by a click into it; then the keys work there as in a page of its own."""
     with tempfile.TemporaryDirectory() as ordner, Server(ordner) as server:
-        shutil.copy(pathlib.Path(s.url.removeprefix("file://")), pathlib.Path(ordner) / "seite.html")
+        shutil.copy(pathlib.Path(s.url.removeprefix("file://")),
+                    pathlib.Path(ordner) / "seite.html")
         (pathlib.Path(ordner) / "kurs.html").write_text(KURS, encoding="utf-8")
         seite = s.seite
         seite.befehl("Page.enable")

@@ -158,7 +158,8 @@ function markup(e) {
     if (k.nodeType === TEXT) return schutz(k.data);
     const attribute = [...k.attribute].map(([n, w]) => (w === "" && SCHALTER.includes(n)
       ? ` ${n}` : ` ${n}="${attribut_schutz(w)}"`)).join("");
-    return `<${k.localName}${attribute}>` + (LEER.has(k.localName) ? "" : `${markup(k)}</${k.localName}>`);
+    const inhalt = LEER.has(k.localName) ? "" : `${markup(k)}</${k.localName}>`;
+    return `<${k.localName}${attribute}>${inhalt}`;
   }).join("");
 }
 
@@ -207,7 +208,9 @@ function main() {
     if (uebernommen.elemente[n] !== nachher[i]) fehler.push(`element ${n} not taken over`);
   });
   if (markup(vorab) !== html || vorab.attribute.size) fehler.push("the form taken over differs");
-  if (fehler.length) throw new Error("the page's form and the program disagree: " + fehler.join("; "));
+  if (fehler.length) {
+    throw new Error("the page's form and the program disagree: " + fehler.join("; "));
+  }
   fs.writeFileSync(ausgabe, JSON.stringify({ html, css, nummern: reihe.join(" ") }));
 }
 

@@ -47,7 +47,8 @@ EM_JS(void, js_weg, (int nummer), {
   delete Module.elemente[nummer];
 });
 EM_JS(void, js_attribut, (int nummer, const char* name, const char* wert), {
-  if (!Module.vorab) Module.elemente[nummer].setAttribute(UTF8ToString(name), UTF8ToString(wert));
+  if (Module.vorab) return;
+  Module.elemente[nummer].setAttribute(UTF8ToString(name), UTF8ToString(wert));
 });
 EM_JS(void, js_attribut_weg, (int nummer, const char* name),
       { if (!Module.vorab) Module.elemente[nummer].removeAttribute(UTF8ToString(name)); });
@@ -66,7 +67,8 @@ EM_JS(void, js_text, (int nummer, const char* text), {
 EM_JS(void, js_schalter, (int nummer, const char* name, int an),
       { if (!Module.vorab) Module.elemente[nummer][UTF8ToString(name)] = !!an; });
 EM_JS(void, js_stil, (int nummer, const char* name, const char* wert), {
-  if (!Module.vorab) Module.elemente[nummer].style.setProperty(UTF8ToString(name), UTF8ToString(wert));
+  if (Module.vorab) return;
+  Module.elemente[nummer].style.setProperty(UTF8ToString(name), UTF8ToString(wert));
 });
 EM_JS(void, js_ort, (int nummer, int links, int oben, int breite, int hoehe), {
   if (Module.vorab) return;

@@ -4,8 +4,8 @@ taken out of it for the page's script to decode), the form as it stands at start
 style, made by form_vorab.js), the page's script and stylesheet, the embedded face, the main
 icon and the face's licence. The page's Content-Security-Policy allows nothing but its own
 script and stylesheet, by their hashes, WebAssembly, and the icon.
-Usage: seite_bauen.py VORLAGE STIL SCHRIFT_SKRIPT SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL SCHRIFT_FETT SYMBOL
-       FORMULAR LIZENZ AUSGABE"""
+Usage: seite_bauen.py VORLAGE STIL SCHRIFT_SKRIPT SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL
+       SCHRIFT_FETT SYMBOL FORMULAR LIZENZ AUSGABE"""
 
 import base64
 import hashlib
