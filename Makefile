@@ -111,7 +111,7 @@ BENCH_ZUG = --benchmark_filter='BM_(zugschritt|baseline_ein_label)$$' --benchmar
 # (offscreen), then start-up and memory in a real X server of its own, then a drag step there
 # with and without a screen reader's stand-in listening on the accessibility bus; then the
 # Windows build's start-up and drag step under Wine; then the page's size, start, drag step and
-# memory in headless Chromium.
+# memory in headless Chromium and Firefox.
 bench: build windows web
 	$(BUILD)/bin/bench_subnetzmaske --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
@@ -121,7 +121,7 @@ bench: build windows web
 	tests/zugang/mit-bus.sh tests/e2e/mit-xvfb.sh bench/mit-zuhoerer.sh $(BUILD)/bin/bench_subnetzmaske $(BENCH_ZUG)
 	@echo "The Windows build under Wine: start-up and a drag step, each against its baseline:"
 	cmake --build $(BUILD_WIN) --target bench_windows
-	@echo "The page in headless Chromium, each figure against its baseline:"
+	@echo "The page in headless Chromium and Firefox, each figure against its baselines:"
 	bench/web/bench_seite.py $(BUILD_WEB)/subnetzmaske.html
 
 # A .deb in build/, for `apt install ./build/subnetzmaske_*.deb`, built as Debian builds it.

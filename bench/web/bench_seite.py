@@ -1,23 +1,37 @@
 #!/usr/bin/python3
-"""The page in headless Chromium, each figure beside its baseline in the same browser:
-its size; navigation to the first painted frame against a static page with one label; a drag
-step (a pointer move, the refresh, the styles and layout it causes, one frame) in main-thread
-time against a page whose one range input drives one label; the WebAssembly memory and the
-JavaScript heap against the one-label page's. Medians over interleaved runs.
+"""The page in headless Chromium and Firefox, side by side in one run, each figure beside its
+baselines in the same browser:
+- its size;
+- navigation to the first contentful paint, against a static page of the finished form (the
+  page's own form after start, its values written in, its script taken out, the same embedded
+  faces) and a static page with one label;
+- navigation to "ready" (the program runs and answers a key, and the frame after that is done:
+  the page's mark), against the static form's first contentful paint;
+- a drag step (a pointer move and everything it causes, to the end of the frame it causes,
+  the mean over three drags of 255 moves), against a page whose one range input drives one
+  label; in Chromium with the trace's split of the main thread's time beside it;
+- the WebAssembly memory and the JavaScript heap against the one-label page's (Chromium).
+Medians over interleaved runs.
 Usage: bench_seite.py SEITE.html [RUNDEN]"""
 
+import base64
+import collections
 import gzip
-import os
+import json
 import pathlib
 import statistics
 import sys
+import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
+import test_firefox  # noqa: E402
 from cdp import Chromium, warten_bis  # noqa: E402
 
 HIER = pathlib.Path(__file__).resolve().parent
 EIN_LABEL = (HIER / "ein_label.html").as_uri()
 REGLER = (HIER / "regler.html").as_uri()
+BEREIT = "subnetzmaske bereit"
+FCP = "first-contentful-paint"
 
 # Records the program's WebAssembly memory as it is made (the page's own script cannot be
 # changed, and the program does not publish it).
@@ -32,79 +46,206 @@ SPEICHER_MERKEN = """
   };
   WebAssembly.Instance.prototype = Instanz.prototype;
 """
-# Main-thread time of each pointer move: from the move's arrival to the end of what it causes
-# (`ende`: the program's own handler on the document, or the range input's input event), with
-# the styles and layout it leaves to do done at once rather than with the next frame.
-SCHRITT_MESSEN = """
+# Each drag step, from the arrival of the first pointer move of a frame to the end of that
+# frame's work on the main thread (a task queued from its animation frame runs after its style,
+# layout and paint); moves that come meanwhile belong to the same step.
+SCHRITT_MESSEN = """(() => {
   window.__schritte = [];
   let anfang = 0;
-  addEventListener("pointermove", () => { anfang = performance.now(); }, { capture: true });
-  addEventListener("%s", () => {
-    if (!anfang) return;
-    document.body.offsetHeight;
-    window.__schritte.push(performance.now() - anfang);
-    anfang = 0;
-  });
-"""
+  addEventListener("pointermove", (e) => {
+    if (!e.buttons || anfang) return;
+    anfang = performance.now();
+    requestAnimationFrame(() => setTimeout(() => {
+      window.__schritte.push(performance.now() - anfang);
+      anfang = 0;
+    }));
+  }, { capture: true });
+})()"""
+
+# The form as the page shows it once the program runs: its fields' values and the choices
+# written into the markup, the positions the page gave it kept.
+FORM_MARKUP = """(() => {
+  for (const f of document.querySelectorAll("#programm input")) {
+    if (f.type === "radio") f.toggleAttribute("checked", f.checked);
+    else f.setAttribute("value", f.value);
+  }
+  return document.getElementById("programm").outerHTML;
+})()"""
+
+# The main thread's trace events by what they do (the script's outermost ones: the calls of
+# listeners, timers and animation frames lie inside them).
+SPUR_TEILE = {"script": {"EventDispatch", "TimerFire", "FireAnimationFrame"},
+              "style": {"UpdateLayoutTree", "RecalculateStyles"}, "layout": {"Layout"},
+              "layerization": {"Layerize"}, "paint": {"PrePaint", "Paint"}}
 
 
-def erster_frame(browser, url, merkmal):
-    """Milliseconds from navigation to the first contentful paint, once `merkmal` shows."""
+def statische_form(browser, url, seite_pfad, ordner):
+    """The static page of the finished form, made from the page in the browser."""
     seite = browser.seite()
-    seite.befehl("Page.enable")
     seite.befehl("Page.navigate", url=url)
-    warten_bis(lambda: seite.auswerten(merkmal), "the page shows")
-    farbe = "performance.getEntriesByName('first-contentful-paint')"
-    warten_bis(lambda: seite.auswerten(farbe + ".length > 0"), "a paint")
-    zeit = seite.auswerten(farbe + "[0].startTime")
+    warten_bis(lambda: seite.auswerten(f"performance.getEntriesByName('{BEREIT}').length > 0"),
+               "the program ready")
+    form = seite.auswerten(FORM_MARKUP)
+    stil = seite.auswerten("document.querySelector('style').textContent")
     browser.befehl("Target.closeTarget", targetId=seite.ziel)
-    return zeit
+    faces = seite_pfad.parent / "toolkit" / "web"
+    schriften = "".join(
+        f"@font-face {{ font-family: Formular; font-weight: {gewicht}; src: url(data:font/woff2;"
+        f"base64,{base64.b64encode((faces / datei).read_bytes()).decode()}); }}\n"
+        for gewicht, datei in (("400", "formular-normal.woff2"), ("700", "formular-fett.woff2")))
+    pfad = pathlib.Path(ordner) / "form_statisch.html"
+    # The class the page's first script gives it, which shows the form.
+    pfad.write_text(f'<!DOCTYPE html><html lang="de" class="skript"><head><meta charset="utf-8">'
+                    f'<title>Form1</title><style>{schriften}{stil}</style></head>'
+                    f'<body>{form}</body></html>', encoding="utf-8")
+    return pfad.as_uri()
 
 
-def zug(seite, links, rechts, y, wert):
-    """Milliseconds of main-thread time of a drag step, the median of a drag from x `links` to
-    `rechts` in 255 steps; `wert` reads where the drag ended."""
-    seite.druecken(links, y)
-    for i in range(1, 256):
-        seite.maus("mouseMoved", links + (rechts - links) * i / 255, y)
-    seite.loslassen(rechts, y)
-    if seite.auswerten(wert) != 255:
-        sys.exit(f"the drag ended at {seite.auswerten(wert)}, not 255")
-    return statistics.median(seite.auswerten("window.__schritte"))
+class Chromium_lauf:
+    """The measures in headless Chromium, over its DevTools protocol."""
+
+    name = "Chromium"
+
+    def __init__(self, browser):
+        self.browser = browser
+
+    def zeiten(self, url, namen):
+        """Milliseconds from navigation to each of the performance entries `namen`."""
+        seite = self.browser.seite()
+        seite.befehl("Page.enable")
+        seite.befehl("Page.navigate", url=url)
+        eintraege = "[" + ", ".join(f"performance.getEntriesByName('{n}')" for n in namen) + "]"
+        warten_bis(lambda: seite.auswerten(f"{eintraege}.every((e) => e.length > 0)"),
+                   f"{namen} in {url}")
+        zeiten = seite.auswerten(f"{eintraege}.map((e) => e[0].startTime)")
+        self.browser.befehl("Target.closeTarget", targetId=seite.ziel)
+        return zeiten
+
+    def geladen(self, url, merkmal):
+        seite = self.browser.seite()
+        seite.befehl("Page.enable")
+        seite.befehl("Page.addScriptToEvaluateOnNewDocument", source=SCHRITT_MESSEN)
+        seite.befehl("Page.navigate", url=url)
+        warten_bis(lambda: seite.auswerten(merkmal), f"{url} ready")
+        return seite
+
+    def ziehen(self, seite, von, nach, y):
+        seite.druecken(von, y)
+        for i in range(1, 256):
+            seite.maus("mouseMoved", von + (nach - von) * i / 255, y)
+        seite.loslassen(nach, y)
+
+    def auswerten(self, seite, ausdruck):
+        return seite.auswerten(ausdruck)
+
+    def schliessen(self, seite):
+        self.browser.befehl("Target.closeTarget", targetId=seite.ziel)
+
+    def spur(self, zug):
+        """The main thread's time in the trace of `zug()`, by what it does, in milliseconds."""
+        kategorien = ["devtools.timeline", "disabled-by-default-devtools.timeline"]
+        self.browser.befehl("Tracing.start", transferMode="ReportEvents",
+                            traceConfig={"includedCategories": kategorien})
+        ab = len(self.browser.ereignisse)
+        zug()
+        self.browser.befehl("Tracing.end")
+        self.browser.ereignis("Tracing.tracingComplete", ab=ab, geduld=60)
+        ereignisse = [e for s, m, p in self.browser.ereignisse[ab:]
+                      if m == "Tracing.dataCollected" for e in p["value"]]
+        haupt = {(e["pid"], e["tid"]) for e in ereignisse
+                 if e.get("name") == "thread_name" and e["args"].get("name") == "CrRendererMain"}
+        summen = collections.Counter()
+        for e in ereignisse:
+            if (e.get("pid"), e.get("tid")) in haupt and e.get("ph") == "X":
+                for teil, namen in SPUR_TEILE.items():
+                    if e["name"] in namen:
+                        summen[teil] += e.get("dur", 0) / 1000
+        return summen
 
 
-def gemessen(browser, url, ende):
-    seite = browser.seite()
-    seite.befehl("Page.enable")
-    seite.befehl("Page.addScriptToEvaluateOnNewDocument", source=SCHRITT_MESSEN % ende)
-    seite.befehl("Page.navigate", url=url)
-    return seite
+class Firefox_lauf:
+    """The same in headless Firefox, over WebDriver BiDi, with its timer at full precision."""
+
+    name = "Firefox"
+
+    def __init__(self, fx):
+        self.fx = fx
+        self.skript = None
+
+    def laden(self, url):
+        self.fx.befehl("browsingContext.navigate", context=self.fx.tab, url=url, wait="none")
+
+    def zeiten(self, url, namen):
+        self.laden("about:blank")
+        self.laden(url)
+        eintraege = "[" + ", ".join(f"performance.getEntriesByName('{n}')" for n in namen) + "]"
+        warten_bis(lambda: self.fx.auswerten(f"location.href === '{url}' && "
+                                             f"{eintraege}.every((e) => e.length > 0)"),
+                   f"{namen} in {url}")
+        return self.fx.auswerten(f"{eintraege}.map((e) => e[0].startTime)")
+
+    def geladen(self, url, merkmal):
+        self.skript = self.fx.befehl("script.addPreloadScript",
+                                     functionDeclaration=f"() => {SCHRITT_MESSEN}")["script"]
+        self.laden(url)
+        warten_bis(lambda: self.fx.auswerten(f"location.href === '{url}' && {merkmal}"),
+                   f"{url} ready")
+        return None
+
+    def ziehen(self, _seite, von, nach, y):
+        zeiger = [{"type": "pointerMove", "x": round(von), "y": round(y), "duration": 0},
+                  {"type": "pointerDown", "button": 0}]
+        zeiger += [{"type": "pointerMove", "x": round(von + (nach - von) * i / 255),
+                    "y": round(y), "duration": 0} for i in range(1, 256)]
+        zeiger.append({"type": "pointerUp", "button": 0})
+        self.fx.befehl("input.performActions", context=self.fx.tab,
+                       actions=[{"type": "pointer", "id": "maus", "actions": zeiger}])
+
+    def auswerten(self, _seite, ausdruck):
+        return self.fx.auswerten(ausdruck)
+
+    def schliessen(self, _seite):
+        self.fx.befehl("script.removePreloadScript", script=self.skript)
+        self.laden("about:blank")
 
 
-def zug_programm(browser, url):
-    seite = gemessen(browser, url, "pointermove")
-    seite.form_abwarten()
-    ort = seite.auswerten("(() => { const r = document.querySelector('[data-name=ScrollBar1] "
-                          ".griff').getBoundingClientRect(); return [r.x, r.y, r.width]; })()")
-    x, y, breite = ort
-    weg = seite.auswerten("document.querySelector('[data-name=ScrollBar1]').offsetWidth") - 3 * breite
-    zeit = zug(seite, x + breite / 2, x + breite / 2 + weg, y + breite / 2,
-               "Number(document.querySelector('[data-name=ScrollBar1] .wert').value)")
-    browser.befehl("Target.closeTarget", targetId=seite.ziel)
-    return zeit
+def zug_programm(lauf, url, spur=False):
+    """Mean milliseconds of a drag step of the page's thumb from 0 to 255."""
+    seite = lauf.geladen(url, f"performance.getEntriesByName('{BEREIT}').length > 0")
+    x, y, breite = lauf.auswerten(seite, "(() => { const r = document.querySelector("
+                                  "'[data-name=ScrollBar1] .griff').getBoundingClientRect(); "
+                                  "return [r.x, r.y, r.width]; })()")
+    weg = lauf.auswerten(seite, "document.querySelector('[data-name=ScrollBar1]').offsetWidth")
+    # A little past the end of the trough: the thumb ends at 255 whatever the rounding.
+    weg -= 3 * breite - 2
+    return gezogen(lauf, seite, x + breite / 2, x + breite / 2 + weg, y + breite / 2,
+                   "Number(document.querySelector('[data-name=ScrollBar1] .wert').value)", spur)
 
 
-def zug_regler(browser):
-    seite = gemessen(browser, REGLER, "input")
-    warten_bis(lambda: seite.auswerten("!!document.getElementById('regler')"), "the baseline")
+def zug_regler(lauf, spur=False):
+    seite = lauf.geladen(REGLER, "!!document.getElementById('regler')")
     # The native thumb sits at the left end at 0 and the right end at 255.
-    links, y, breite = seite.auswerten("(() => { const r = document.getElementById('regler')"
-                                       ".getBoundingClientRect(); return [r.x, r.y + r.height / 2,"
-                                       " r.width]; })()")
-    zeit = zug(seite, links + 8, links + breite - 8, y,
-               "Number(document.getElementById('wert').textContent)")
-    browser.befehl("Target.closeTarget", targetId=seite.ziel)
-    return zeit
+    links, y, breite = lauf.auswerten(seite, "(() => { const r = document.getElementById("
+                                      "'regler').getBoundingClientRect(); return [r.x, r.y + "
+                                      "r.height / 2, r.width]; })()")
+    return gezogen(lauf, seite, links + 8, links + breite - 8, y,
+                   "Number(document.getElementById('wert').textContent)", spur)
+
+
+def gezogen(lauf, seite, von, nach, y, wert, spur):
+    """The drag's mean step, or with `spur` the trace's split of it, by step."""
+    summen = None
+    if spur:
+        summen = lauf.spur(lambda: lauf.ziehen(seite, von, nach, y))
+    else:
+        lauf.ziehen(seite, von, nach, y)
+    warten_bis(lambda: lauf.auswerten(seite, wert) == 255 or lauf.auswerten(seite, wert),
+               "the drag at 255")
+    schritte = lauf.auswerten(seite, "window.__schritte")
+    lauf.schliessen(seite)
+    if spur:
+        return {teil: zeit / len(schritte) for teil, zeit in summen.items()}
+    return statistics.fmean(schritte)
 
 
 def speicher(browser, url, merkmal):
@@ -122,9 +263,40 @@ def speicher(browser, url, merkmal):
     return heap, wasm
 
 
+def messen(lauf, url, statisch, runden):
+    """Every timed figure in one browser, the page and its baselines in turns."""
+    werte = collections.defaultdict(list)
+    for _ in range(runden):
+        fcp, bereit = lauf.zeiten(url, [FCP, BEREIT])
+        werte["fcp"].append(fcp)
+        werte["bereit"].append(bereit)
+        werte["fcp_statisch"] += lauf.zeiten(statisch, [FCP])
+        werte["fcp_label"] += lauf.zeiten(EIN_LABEL, [FCP])
+    for _ in range(3):
+        werte["zug"].append(zug_programm(lauf, url))
+        werte["zug_regler"].append(zug_regler(lauf))
+    return {name: statistics.median(reihe) for name, reihe in werte.items()}
+
+
 def zeile(was, wert, einheit, basis_was, basis, ziel):
     print(f"| {was} | {wert:.3g} {einheit} | {basis_was} | {basis:.3g} {einheit} | "
           f"{wert / basis:.2f} | {ziel} |")
+
+
+def tabelle(name, m):
+    print(f"\n{name}:\n")
+    print("| measure | median | baseline in the same run | median | ratio | target |")
+    print("|---|---|---|---|---|---|")
+    zeile("navigation to the first contentful paint", m["fcp"], "ms",
+          "the static page of the finished form", m["fcp_statisch"], "≤ 1.1x")
+    zeile("navigation to the first contentful paint", m["fcp"], "ms",
+          "a static page with one label", m["fcp_label"], "report")
+    zeile("the static form's first contentful paint", m["fcp_statisch"], "ms",
+          "a static page with one label", m["fcp_label"], "report")
+    zeile("navigation to ready (answers a key, the frame after it done)", m["bereit"], "ms",
+          "the static form's first contentful paint", m["fcp_statisch"], "≤ 1.5x")
+    zeile("a drag step to the end of its frame (mean)", m["zug"], "ms",
+          "a range input driving one label", m["zug_regler"], "≤ 1.5x")
 
 
 def main():
@@ -134,26 +306,27 @@ def main():
     daten = seite_pfad.read_bytes()
     print(f"page: {len(daten) / 1024:.0f} KiB, gzipped {len(gzip.compress(daten, 9)) / 1024:.0f} KiB"
           " (targets: 400 KB, 150 KB)")
-    form = "!!document.querySelector('#programm > .form:not([hidden]) .grafik')"
-    label = "document.readyState === 'complete'"
-    with Chromium() as browser:
-        start, start_basis, schritt, schritt_basis = [], [], [], []
-        for _ in range(runden):
-            start.append(erster_frame(browser, url, form))
-            start_basis.append(erster_frame(browser, EIN_LABEL, label))
-        for _ in range(max(3, runden // 5)):
-            schritt.append(zug_programm(browser, url))
-            schritt_basis.append(zug_regler(browser))
-        heap, wasm = speicher(browser, url, form)
-        heap_basis, _ = speicher(browser, EIN_LABEL, label)
-    print("| measure | median | baseline | median | ratio | target |")
-    print("|---|---|---|---|---|---|")
-    zeile("navigation to the first frame with the form", statistics.median(start), "ms",
-          "a static page with one label", statistics.median(start_basis), "≤ 1.5x")
-    zeile("a drag step, main thread", statistics.median(schritt), "ms",
-          "a range input driving one label", statistics.median(schritt_basis), "≤ 1 ms and ≤ 2x")
-    zeile("JavaScript heap", heap / 2**20, "MiB", "the one-label page", heap_basis / 2**20, "report")
-    print(f"WebAssembly memory: {wasm / 2**20:.2f} MiB")
+    test_firefox.EINSTELLUNGEN["privacy.reduceTimerPrecision"] = False
+    with tempfile.TemporaryDirectory() as ordner, Chromium() as browser, \
+            test_firefox.Firefox() as fx:
+        fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=test_firefox.VIEWPORT,
+                  devicePixelRatio=1)
+        statisch = statische_form(browser, url, seite_pfad, ordner)
+        chromium, firefox = Chromium_lauf(browser), Firefox_lauf(fx)
+        ergebnisse = {lauf.name: messen(lauf, url, statisch, runden)
+                      for lauf in (chromium, firefox)}
+        spur = zug_programm(chromium, url, spur=True)
+        spur_regler = zug_regler(chromium, spur=True)
+        heap, wasm = speicher(browser, url, f"performance.getEntriesByName('{BEREIT}').length > 0")
+        heap_basis, _ = speicher(browser, EIN_LABEL, "document.readyState === 'complete'")
+    for name, m in ergebnisse.items():
+        tabelle(name, m)
+    print("\nChromium's trace of a drag, main thread, ms a step (the page | the range input):\n")
+    for teil in SPUR_TEILE:
+        print(f"- {teil}: {spur.get(teil, 0):.3f} | {spur_regler.get(teil, 0):.3f}")
+    print(f"\nJavaScript heap: {heap / 2**20:.2f} MiB, the one-label page "
+          f"{heap_basis / 2**20:.2f} MiB; WebAssembly memory: {wasm / 2**20:.2f} MiB")
+    print(json.dumps({"ergebnisse": ergebnisse, "spur": spur, "spur_regler": spur_regler}))
 
 
 if __name__ == "__main__":

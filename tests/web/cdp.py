@@ -24,6 +24,8 @@ import time
 import websocket
 from PIL import Image
 
+import seite_geometrie
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from warten import warten_bis  # noqa: E402,F401  (the tests take it from here)
 
@@ -259,10 +261,9 @@ class Seite:
         self.form_abwarten()
 
     def form_abwarten(self):
-        """Until the program has shown its form and painted its panels."""
-        warten_bis(lambda: self.auswerten(
-            "!!document.querySelector('#programm > .form:not([hidden]) .grafik')") or
-            "no form", "the form shows")
+        """Until the program runs with its form shown and its panels painted."""
+        warten_bis(lambda: self.auswerten(seite_geometrie.FORM_GEZEIGT) or "no form",
+                   "the form shows")
 
     def bild(self):
         """A screenshot of the viewport, in CSS pixels at zoom 1."""

@@ -32,7 +32,10 @@ FELD_OBEN = (79, 101)  # the decimal row, the hexadecimal row
 FELD_BREITE, FELD_HOEHE = 45, 21
 
 # What the page tells of itself, as JavaScript expressions with JSON-able values.
-FORM_GEZEIGT = "!!document.querySelector('#programm > .form:not([hidden]) .grafik.lampe')"
+# The form shows, and the program runs: the page shows its own form before the program has
+# taken it over, and marks when it has.
+FORM_GEZEIGT = ("!!document.querySelector('#programm > .form:not([hidden]) .grafik.lampe') && "
+                "performance.getEntriesByName('subnetzmaske bereit').length > 0")
 FORM_ORT = ("(() => { const r = document.querySelector('#programm > .form')"
             ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
 FELDER = "[...document.querySelectorAll('input.feld')].map((f) => f.value)"

@@ -6,10 +6,14 @@ the fields' texts against a model of the program of its own.
 Usage: test_seite.py CASE SEITE.html
 CASE is one of the functions in FAELLE below."""
 
+import functools
+import http.server
 import json
 import pathlib
+import shutil
 import sys
 import tempfile
+import threading
 import time
 
 import seite_geometrie as g
@@ -632,6 +636,143 @@ class Rahmen:
         return antwort["result"].get("value")
 
 
+# Holds the program back until the test lets it start (`__starten()`): the page shows its own
+# form meanwhile. Set up before the page's script runs.
+PROGRAMM_HALTEN = """Object.defineProperty(window, "subnetzmaske_laden", {
+  configurable: true,
+  set(fabrik) { this.__fabrik = fabrik; },
+  get() {
+    return (argumente) => new Promise((weiter) => {
+      window.__starten = () => weiter(this.__fabrik(argumente));
+    });
+  },
+});"""
+BEREIT = "performance.getEntriesByName('subnetzmaske bereit').length > 0"
+# What the accessibility tree tells of every node: role, name, value and states.
+AX_ZUSTAND = ("role", "name", "value")
+
+
+def ax_zusammenfassung(seite):
+    return [(tuple(n.get(k, {}).get("value") for k in AX_ZUSTAND),
+             sorted((e["name"], e["value"].get("value")) for e in n.get("properties", [])))
+            for n in seite.ax_baum() if not n.get("ignored")]
+
+
+def vorab(s):
+    """The form the page holds before the program runs is the program's: the same pixels,
+    places and accessibility tree as once it runs; a key and a click before it runs take
+    effect once it does."""
+    seite = s.seite
+    seite.befehl("Page.enable")
+    seite.befehl("Page.addScriptToEvaluateOnNewDocument", source=PROGRAMM_HALTEN)
+    seite.befehl("Page.navigate", url=s.url)
+    warten_bis(lambda: seite.auswerten("typeof window.__starten === 'function' && "
+                                       "document.fonts.status === 'loaded'") or "not held",
+               "the page's own form, the program held")
+    seite.auswerten("new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig)))")
+    vorher = seite.bild(), json.loads(seite.auswerten(ORTE)), ax_zusammenfassung(seite)
+    pruefen(s.fokus() == "ScrollBar1", f"the focus before the program runs on {s.fokus()}")
+    pruefen(vorher[1] == s.orte, "places before the program runs")
+    seite.auswerten("__starten()")
+    warten_bis(lambda: seite.auswerten(BEREIT) or "not ready", "the program ready")
+    nachher = seite.bild(), json.loads(seite.auswerten(ORTE)), ax_zusammenfassung(seite)
+    pruefen(vorher[0].tobytes() == nachher[0].tobytes(), "the screenshots differ")
+    pruefen(vorher[1] == nachher[1], "the places differ")
+    pruefen(vorher[2] == nachher[2], "the accessibility trees differ: "
+            + str([(a, b) for a, b in zip(vorher[2], nachher[2]) if a != b][:3]))
+    s.zeigt("the start, taken over")
+
+    # End on the focused bar, then a click on the second block, before the program runs.
+    seite.befehl("Page.navigate", url=s.url)
+    warten_bis(lambda: seite.auswerten("typeof window.__starten === 'function'") or "not held",
+               "the program held again")
+    s.modell = Modell()
+    s.tasten("End")
+    s.block_waehlen(1)
+    seite.auswerten("__starten()")
+    warten_bis(lambda: seite.auswerten(BEREIT) or "not ready", "the program ready")
+    s.zeigt("End and the second block, given before the program ran")
+    # The click left the focus on the item; a key there once the program runs.
+    s.seite.taste("ArrowLeft")
+    s.modell.block = 0
+    s.zeigt("Left on the blocks once it runs")
+
+
+class Server:
+    """A web server on 127.0.0.1 for the files of `ordner`, on a port of its own, in a
+    thread of this process."""
+
+    def __init__(self, ordner):
+        antwort = functools.partial(http.server.SimpleHTTPRequestHandler, directory=ordner)
+        antwort.log_message = lambda *_: None
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), antwort)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+KURS = """<!DOCTYPE html><html lang="de"><title>Kurs</title>
+<body style="margin: 0"><p><a id="vorher" href="#">Aufgabe</a></p>
+<div style="height: 300px"></div>
+<iframe src="seite.html" width="800" height="620" style="border: 0"></iframe>
+<div style="height: 2000px"></div></body></html>"""
+
+
+def rahmen(s):
+    """The page in a frame of a course page served from 127.0.0.1: the course page keeps the
+    keys (Page Down scrolls it, the first block stays) until the user comes into the form, by
+    Tab or by a click into it; then the keys work there as in a page of its own."""
+    with tempfile.TemporaryDirectory() as ordner, Server(ordner) as server:
+        shutil.copy(pathlib.Path(s.url.removeprefix("file://")),
+                    pathlib.Path(ordner) / "seite.html")
+        (pathlib.Path(ordner) / "kurs.html").write_text(KURS, encoding="utf-8")
+        seite = s.seite
+        seite.befehl("Page.enable")
+        seite.befehl("Page.navigate", url=server.url + "kurs.html")
+        im_rahmen = Rahmen(seite)
+        warten_bis(lambda: im_rahmen.auswerten(BEREIT) or "not ready", "the program in the frame")
+        wert = "Number(document.querySelector('[data-name=ScrollBar1] input.wert').value)"
+        fokus = "document.activeElement.closest('[data-name]')?.dataset.name ?? null"
+
+        seite.taste("PageDown")
+        warten_bis(lambda: seite.auswerten("scrollY > 0") or seite.auswerten("scrollY"),
+                   "Page Down scrolls the course page")
+        time.sleep(0.2)
+        pruefen(im_rahmen.auswerten(wert) == 0, "Page Down changed the first block")
+        pruefen(im_rahmen.auswerten(fokus) is None, "the form took the focus")
+
+        seite.auswerten("document.getElementById('vorher').focus()")
+        seite.taste("Tab")
+        warten_bis(lambda: im_rahmen.auswerten(fokus) == "ScrollBar1" or
+                   im_rahmen.auswerten(fokus), "Tab into the form to the bar")
+        seite.taste("ArrowRight")
+        warten_bis(lambda: im_rahmen.auswerten(wert) == 1 or im_rahmen.auswerten(wert),
+                   "a key on the bar after Tab")
+
+        # Out again, then a click on a digit of the form.
+        seite.auswerten("document.getElementById('vorher').focus()")
+        warten_bis(lambda: im_rahmen.auswerten(fokus) is None or im_rahmen.auswerten(fokus),
+                   "the focus back in the course page")
+        rx, ry = seite.auswerten("(() => { const r = document.querySelector('iframe')"
+                                 ".getBoundingClientRect(); return [r.left, r.top]; })()")
+        x, y = im_rahmen.auswerten("(() => { const r = document.querySelector('.grafik')"
+                                   ".getBoundingClientRect(); return [r.left + r.width / 2, "
+                                   "r.top + r.height / 2]; })()")
+        seite.klicken(rx + x, ry + y)
+        warten_bis(lambda: im_rahmen.auswerten(fokus) == "ScrollBar1" or
+                   im_rahmen.auswerten(fokus), "a click into the form: the focus on the bar")
+        for taste, erwartet in (("End", 255), ("ArrowLeft", 254), ("PageUp", 253)):
+            seite.taste(taste)
+            warten_bis(lambda: im_rahmen.auswerten(wert) == erwartet or im_rahmen.auswerten(wert),
+                       f"{taste} in the frame after a click")
+
+
 def knopf_mitte(seite):
     """The middle of the button that starts the program again."""
     r = json.loads(seite.auswerten(
@@ -649,7 +790,7 @@ def beendet_pruefen(seite):
             == "Neu starten", "the button to start again")
 
 
-FAELLE = {f.__name__: f for f in (start, tastatur, maus, beruehrung, schliessen)}
+FAELLE = {f.__name__: f for f in (start, tastatur, maus, beruehrung, schliessen, vorab, rahmen)}
 
 
 def main():

@@ -16,12 +16,12 @@ void TForm::SetCaption(std::string caption) {
   seiten_titel(caption_);
 }
 
-// The keyboard focus goes to the first control that takes it, as when a window first becomes
-// active.
+// The page shows the form before the program runs, and gives it the keyboard focus
+// (seite.js).
 void TForm::Show() {
   fenster().element.schalter("hidden", false);
   alles_zeigen(*this);
-  fenster().element.ersten_fokussieren();
+  form_gebaut();
 }
 
 void TForm::Close() {

@@ -5,27 +5,57 @@
 
 // JavaScript, which the formatter would take for C++.
 // clang-format off
-// The elements by their numbers; 0 is the page's #programm.
+// The elements by their numbers; 0 is the page's #programm. Where the page already shows the
+// form (made at build time, toolkit/web/form_vorab.js), its elements are taken over, in place of
+// new ones, by the numbers its data-nummern gives them in document order; and while the program
+// builds the form nothing is written: the page shows it as it stands when built.
 EM_JS(void, js_neu, (int nummer, const char* tag, const char* klasse, int eltern,
                      const char* stil, int vor), {
+  if (!Module.elemente) {
+    const programm = document.getElementById("programm");
+    Module.elemente = [programm];
+    const nummern = programm.getAttribute("data-nummern");
+    if (nummern) {
+      const alle = programm.getElementsByTagName("*");
+      Module.vorab = [];
+      nummern.split(" ").forEach((n, i) => { Module.vorab[n] = alle[i]; });
+    }
+  }
+  const el = Module.elemente;
+  const vorab = Module.vorab && Module.vorab[nummer];
+  if (vorab) {
+    if (vorab.localName != UTF8ToString(tag) || vorab.className != UTF8ToString(klasse)) {
+      throw new Error("the page's form is not the program's: element " + nummer);
+    }
+    el[nummer] = vorab;
+    return;
+  }
   const e = document.createElement(UTF8ToString(tag));
   e.className = UTF8ToString(klasse);
   if (stil) e.style.cssText = UTF8ToString(stil);
-  const el = Module.elemente || (Module.elemente = [document.getElementById("programm")]);
   el[eltern].insertBefore(e, vor ? el[vor] : null);
   el[nummer] = e;
+});
+EM_JS(void, js_gebaut, (), {
+  if (Module.vorab) {
+    Module.vorab = null;
+    Module.elemente[0].removeAttribute("data-nummern");
+  }
 });
 EM_JS(void, js_weg, (int nummer), {
   Module.elemente[nummer].remove();
   delete Module.elemente[nummer];
 });
-EM_JS(void, js_attribut, (int nummer, const char* name, const char* wert),
-      { Module.elemente[nummer].setAttribute(UTF8ToString(name), UTF8ToString(wert)); });
+EM_JS(void, js_attribut, (int nummer, const char* name, const char* wert), {
+  if (Module.vorab) return;
+  Module.elemente[nummer].setAttribute(UTF8ToString(name), UTF8ToString(wert));
+});
 EM_JS(void, js_attribut_weg, (int nummer, const char* name),
-      { Module.elemente[nummer].removeAttribute(UTF8ToString(name)); });
+      { if (!Module.vorab) Module.elemente[nummer].removeAttribute(UTF8ToString(name)); });
 EM_JS(void, js_eigenschaft, (int nummer, const char* name, const char* wert),
-      { Module.elemente[nummer][UTF8ToString(name)] = UTF8ToString(wert); });
+      { if (!Module.vorab) Module.elemente[nummer][UTF8ToString(name)] = UTF8ToString(wert); });
 EM_JS(void, js_text, (int nummer, const char* text), {
+  if (Module.vorab) return;
   const e = Module.elemente[nummer];
   const t = e.firstChild;
   if (t && t.nodeType == Node.TEXT_NODE && !t.nextSibling) {
@@ -35,10 +65,13 @@ EM_JS(void, js_text, (int nummer, const char* text), {
   }
 });
 EM_JS(void, js_schalter, (int nummer, const char* name, int an),
-      { Module.elemente[nummer][UTF8ToString(name)] = !!an; });
-EM_JS(void, js_stil, (int nummer, const char* name, const char* wert),
-      { Module.elemente[nummer].style.setProperty(UTF8ToString(name), UTF8ToString(wert)); });
+      { if (!Module.vorab) Module.elemente[nummer][UTF8ToString(name)] = !!an; });
+EM_JS(void, js_stil, (int nummer, const char* name, const char* wert), {
+  if (Module.vorab) return;
+  Module.elemente[nummer].style.setProperty(UTF8ToString(name), UTF8ToString(wert));
+});
 EM_JS(void, js_ort, (int nummer, int links, int oben, int breite, int hoehe), {
+  if (Module.vorab) return;
   const s = Module.elemente[nummer].style;
   s.left = links + "px";
   s.top = oben + "px";
@@ -48,13 +81,14 @@ EM_JS(void, js_ort, (int nummer, int links, int oben, int breite, int hoehe), {
 EM_JS(void, js_fokus, (int nummer), {
   Module.elemente[nummer].focus({preventScroll: true});
 });
-EM_JS(void, js_ersten_fokussieren, (int nummer), {
-  const erstes = Module.elemente[nummer].querySelector(
-      "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
-  if (erstes) erstes.focus({preventScroll: true});
+// A press that came before the program ran is handed to it later, when the pointer may be up.
+EM_JS(void, js_zeiger_fangen, (int nummer, int zeiger), {
+  try {
+    Module.elemente[nummer].setPointerCapture(zeiger);
+  } catch (e) {
+    if (e.name != "NotFoundError") throw e;
+  }
 });
-EM_JS(void, js_zeiger_fangen, (int nummer, int zeiger),
-      { Module.elemente[nummer].setPointerCapture(zeiger); });
 EM_JS(double, js_schirm, (int nummer, int breite), {
   const r = Module.elemente[nummer].getBoundingClientRect();
   return breite ? r.width : r.left;
@@ -123,8 +157,8 @@ void knoten::fokus() const {
   js_fokus(nummer_);
 }
 
-void knoten::ersten_fokussieren() const {
-  js_ersten_fokussieren(nummer_);
+void form_gebaut() {
+  js_gebaut();
 }
 
 void knoten::zeiger_fangen(int zeiger) const {

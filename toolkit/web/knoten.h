@@ -37,8 +37,6 @@ class knoten {
   // Its place and size in CSS pixels, relative to its parent element.
   void ort(int links, int oben, int breite, int hoehe) const;
   void fokus() const;
-  // Gives the focus to the first element inside that takes it from the Tab key.
-  void ersten_fokussieren() const;
   void zeiger_fangen(int zeiger) const;
 
   // Its left edge and width on the screen, after the page's zoom and scaling.
@@ -48,6 +46,10 @@ class knoten {
  private:
   int nummer_;
 };
+
+// The form is built: it stands as the page showed it before the program ran, and from now on
+// every change is written.
+void form_gebaut();
 
 // The page's title.
 void seiten_titel(const std::string& titel);

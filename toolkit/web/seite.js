@@ -1,8 +1,8 @@
-// The page around the program: it loads the embedded face, starts the program, hands it the
-// events of its form, and scales the form down where the screen is smaller than it.
+// The page around the program: it starts the program once the form that the page holds is
+// painted in the embedded face (schrift.js), hands it the events of its form, and scales the
+// form down where the screen is smaller than it.
 "use strict";
 (() => {
-  const schriften = [["400", "@SCHRIFT_NORMAL@"], ["700", "@SCHRIFT_FETT@"]];
   // Every DOM event the controls answer, as the program numbers them (toolkit/web/fenster.h);
   // the program finds the control by data-nr.
   const arten = {
@@ -15,36 +15,35 @@
     return Number("index" in ziel.dataset ? ziel.dataset.index : ziel.value) | 0;
   };
 
-  const bytes = (text) => {
-    const zeichen = atob(text);
-    const ergebnis = new Uint8Array(zeichen.length);
-    for (let i = 0; i < zeichen.length; i++) ergebnis[i] = zeichen.charCodeAt(i);
-    return ergebnis;
+  // Until the program runs, the events are kept and handed to it, in their order, once it runs:
+  // a key or a click at the first sight of the form is not lost. A key that came while nothing
+  // had the focus goes to the control the program gives it. The range input's own keys are
+  // kept from it meanwhile, as the program keeps them.
+  let laufend = null;
+  const wartend = [];
+  const reichen = (nr, ...daten) => {
+    const ziel = nr ?? document.activeElement?.closest("[data-nr]")?.dataset.nr;
+    return ziel !== undefined && laufend._web_ereignis(Number(ziel), ...daten);
   };
-
-  // The program knows the face's metrics: it builds the form while the face loads.
-  for (const [gewicht, daten] of schriften) {
-    const face = new FontFace("Formular", bytes(daten), { weight: gewicht });
-    document.fonts.add(face);
-    face.load();
+  for (const [name, art] of Object.entries(arten)) {
+    document.addEventListener(name, (e) => {
+      const ziel = e.target instanceof Element ? e.target.closest("[data-nr]") : null;
+      const fuer_den_fokus = !laufend && art === arten.taste && !ziel;
+      // A moving pointer matters only to the control that holds it.
+      if (!(ziel || fuer_den_fokus) ||
+        (art === arten.pointermove && !ziel.hasPointerCapture(e.pointerId))) return;
+      const rad = art === arten.wheel;
+      const daten = [ziel ? Number(ziel.dataset.nr) : null, art,
+        rad ? (e.deltaY || e.deltaX) : (e.clientX ?? 0), rad ? e.deltaMode : (e.button ?? 0),
+        wert(e), e.pointerId ?? 0];
+      if (laufend) {
+        if (reichen(...daten)) e.preventDefault();
+        return;
+      }
+      wartend.push(daten);
+      if (e.target.type === "range" && e.key !== "Tab") e.preventDefault();
+    }, { passive: false });
   }
-
-  const weiterreichen = (programm) => {
-    for (const [name, art] of Object.entries(arten)) {
-      document.addEventListener(name, (e) => {
-        const ziel = e.target instanceof Element ? e.target.closest("[data-nr]") : null;
-        // A moving pointer matters only to the control that holds it.
-        if (!ziel || (art === arten.pointermove && !ziel.hasPointerCapture(e.pointerId))) return;
-        const rad = art === arten.wheel;
-        const x = rad ? (e.deltaY || e.deltaX) : (e.clientX ?? 0);
-        const knopf = rad ? e.deltaMode : (e.button ?? 0);
-        if (programm._web_ereignis(Number(ziel.dataset.nr), art, x, knopf, wert(e),
-          e.pointerId ?? 0)) {
-          e.preventDefault();
-        }
-      }, { passive: false });
-    }
-  };
 
   // The form at its own size where the page has room for it, else scaled down as a whole.
   // The page's layout viewport (clientWidth) is what counts: a phone zoomed out to a wide page
@@ -62,11 +61,51 @@
     programm.style.height = `${form.offsetHeight * faktor}px`;
   };
 
+  // The keyboard focus on the form's first control that takes it, as when a window first
+  // becomes active: at once in a page of its own; in another page's frame only when the user
+  // comes into the form (Tab into it from the page around, or a click into it that leaves the
+  // focus outside), so that the keys stay with that page until then. A control that had the
+  // focus keeps it when the window gets it back.
+  const fokus_geben = (form) => {
+    const erstes = form.querySelector(
+      "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
+    const geben = () => erstes.focus({ preventScroll: true });
+    if (window.self === window.top) {
+      geben();
+      return;
+    }
+    let gedrueckt = -Infinity;
+    let zuletzt = null;
+    form.addEventListener("pointerdown", (e) => { gedrueckt = e.timeStamp; });
+    form.addEventListener("click", () => {
+      if (!form.contains(document.activeElement)) geben();
+    });
+    form.addEventListener("focusin", (e) => {
+      const von_aussen = !form.contains(e.relatedTarget) && e.target !== zuletzt;
+      zuletzt = e.target;
+      if (von_aussen && e.timeStamp - gedrueckt > 1000) geben();
+    });
+  };
+  fokus_geben(programm.firstElementChild);
+
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
-  // The program is ready when its factory returns (the module is compiled without waiting).
-  Promise.resolve(subnetzmaske_laden()).then((programm) => {
-    weiterreichen(programm);
-    einpassen();
-    addEventListener("resize", einpassen);
-  });
+  addEventListener("resize", einpassen);
+  // The program starts after the first frame with the face, so that nothing it does holds back
+  // the form's first paint (Firefox loads a face from its bytes in the background); where the
+  // page gets no frames (a tab in the background), it starts anyway.
+  // It is ready when its factory returns (the module is compiled without waiting); the mark
+  // tells whoever measures the page when the frame after that is done.
+  let gestartet = false;
+  const starten = () => {
+    if (gestartet) return;
+    gestartet = true;
+    Promise.resolve(subnetzmaske_laden({ wasmBinary: base64_bytes("@MODUL@") })).then((p) => {
+      laufend = p;
+      for (const daten of wartend.splice(0)) reichen(...daten);
+      requestAnimationFrame(() => setTimeout(() => performance.mark("subnetzmaske bereit")));
+    });
+  };
+  requestAnimationFrame(einpassen);
+  document.fonts.ready.then(() => requestAnimationFrame(() => setTimeout(starten)));
+  setTimeout(starten, 500);
 })();

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
-"""Puts the browser build into one page: the program (Emscripten's JavaScript with its
-WebAssembly inside), the page's script and stylesheet, the embedded face, the main icon and the
-face's licence. The page's Content-Security-Policy allows nothing but its own script and
-stylesheet, by their hashes, WebAssembly, and the icon.
-Usage: seite_bauen.py VORLAGE STIL SKRIPT PROGRAMM SCHRIFT_NORMAL SCHRIFT_FETT SYMBOL FORMULAR
-       LIZENZ AUSGABE"""
+"""Puts the browser build into one page: the program (Emscripten's JavaScript, its WebAssembly
+taken out of it for the page's script to decode), the form as it stands at start (markup and
+style, made by form_vorab.js), the page's script and stylesheet, the embedded face, the main
+icon and the face's licence. The page's Content-Security-Policy allows nothing but its own
+script and stylesheet, by their hashes, WebAssembly, and the icon.
+Usage: seite_bauen.py VORLAGE STIL SCHRIFT_SKRIPT SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL
+       SCHRIFT_FETT SYMBOL FORMULAR LIZENZ AUSGABE"""
 
 import base64
 import hashlib
+import json
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -36,18 +39,34 @@ def lizenz(copyright_datei):
     return teil.replace("--", "- -").replace("<", "(").replace(">", ")")
 
 
+# Where Emscripten's single file holds its module; left empty, it takes the one it is given.
+MODUL = re.compile(r'(wasmBinaryFile="data:application/octet-stream;base64,)([A-Za-z0-9+/=]+)"')
+
+
+def modul_heraus(programm):
+    """The program without its module, and the module in base64."""
+    funde = MODUL.findall(programm)
+    if len(funde) != 1:
+        sys.exit(f"the program holds {len(funde)} modules where one was expected")
+    return MODUL.sub(r'\1"', programm), funde[0][1]
+
+
 def main():
-    (vorlage, stil, skript, programm, normal, fett, symbol, formular, lizenz_datei,
-     ausgabe) = sys.argv[1:11]
-    seite_skript = (lesen(skript).replace("@SCHRIFT_NORMAL@", b64(normal))
+    (vorlage, stil, schrift_skript, skript, programm, vorab, normal, fett, symbol, formular,
+     lizenz_datei, ausgabe) = sys.argv[1:13]
+    schrift_code = (lesen(schrift_skript).replace("@SCHRIFT_NORMAL@", b64(normal))
                     .replace("@SCHRIFT_FETT@", b64(fett)))
-    code = lesen(programm) + "\n" + seite_skript
-    css = lesen(stil)
-    csp = ("default-src 'none'; script-src " + hash_von(code) + " 'wasm-unsafe-eval'; style-src "
+    programm_code, modul = modul_heraus(lesen(programm))
+    code = programm_code + "\n" + lesen(skript).replace("@MODUL@", modul)
+    form = json.loads(lesen(vorab))
+    css = lesen(stil) + form["css"]
+    csp = ("default-src 'none'; script-src " + hash_von(schrift_code) + " " + hash_von(code)
+           + " 'wasm-unsafe-eval'; style-src "
            + hash_von(css) + "; img-src data:; base-uri 'none'; form-action 'none'")
     teile = {"@CSP@": csp, "@TITEL@": titel(formular),
              "@SYMBOL@": "data:image/x-icon;base64," + b64(symbol),
-             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@SKRIPT@": code}
+             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@SCHRIFT_SKRIPT@": schrift_code,
+             "@SKRIPT@": code, "@NUMMERN@": form["nummern"], "@FORM@": form["html"]}
     seite = lesen(vorlage)
     # One pass, so that nothing put in is searched again.
     anfang = 0

@@ -67,19 +67,18 @@ class dom_canvas final : public TCanvas {
   const std::string& stil() const { return stil_; }
 
  private:
-  // The text stands centred in its height, as GDI's DrawText with DT_VCENTER puts it.
+  // The element stands in its box's one grid cell, placed by its margins (seite.css). The text
+  // stands centred in its height, as GDI's DrawText with DT_VCENTER puts it.
   void ort(const TRect& flaeche) {
     const TRect neu{links_ + flaeche.Left, oben_ + flaeche.Top, flaeche.Width, flaeche.Height};
     if (neu == ziel_.ort) {
       return;
     }
     ziel_.ort = neu;
-    if (ziel_.element) {
-      ziel_.element->ort(neu.Left, neu.Top, neu.Width, neu.Height);
-    } else {
-      stil_ += "left:" + px(neu.Left) + ";top:" + px(neu.Top) + ";width:" + px(neu.Width) +
-               ";height:" + px(neu.Height) + ";";
-    }
+    schreiben("margin-left", px(neu.Left));
+    schreiben("margin-top", px(neu.Top));
+    schreiben("width", px(neu.Width));
+    schreiben("height", px(neu.Height));
     schreiben("line-height", px(neu.Height));
   }
 
