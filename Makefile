@@ -32,19 +32,22 @@ run: build
 	$(BUILD)/bin/subnetzmaske
 
 # The three builds one after the other, each on every core, and the tests of each started as
-# soon as it is built, beside the next build: first the Windows build, whose tests wait longest
-# (for Wine), then the page, whose tests wait for the browsers, then the plain build with every
-# kind of test it has. The Windows and the browser tests report into their tree's test.log,
+# soon as it is built, beside the next build: first the Windows build, whose tests take longest
+# (Wine), then the page, whose tests wait for the browsers, then the plain build with every kind
+# of test it has. The builds run at a lower priority (nice) than the tests beside them: the
+# tests, which wait for windows to show, get the processors when they need them, and the builds
+# fill the time they wait. The Windows and the browser tests report into their tree's test.log,
 # shown after the plain build's report. The tests labelled check-all (valgrind's memcheck) take
 # long and wait for `make check-all`.
 NEBENHER = $(BUILD_WIN):windows $(BUILD_WEB):web
 test: deps
 	@for n in $(NEBENHER); do baum=$${n%%:*}; ziel=$${n#*:}; mkdir -p $$baum; \
-	  if $(MAKE) --no-print-directory $$ziel >$$baum/test.log 2>&1; then \
+	  if nice $(MAKE) --no-print-directory $$ziel >$$baum/test.log 2>&1; then \
 	    { $(MAKE) --no-print-directory test-$$ziel >>$$baum/test.log 2>&1; \
 	      echo $$? >$$baum/test.rc; } & \
 	  else echo 1 >$$baum/test.rc; fi; done; \
-	  $(MAKE) --no-print-directory test-linux; linux=$$?; wait; ok=$$linux; \
+	  nice $(MAKE) --no-print-directory build && $(MAKE) --no-print-directory test-linux; \
+	  linux=$$?; wait; ok=$$linux; \
 	  for n in $(NEBENHER); do baum=$${n%%:*}; echo "test-$${n#*:} ($$baum/test.log):"; \
 	    cat $$baum/test.log; [ "$$(cat $$baum/test.rc)" -eq 0 ] || ok=1; done; \
 	  [ $$ok -eq 0 ]
