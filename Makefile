@@ -33,23 +33,21 @@ run: build
 
 # The three builds one after the other, each on every core, and the tests of each started as
 # soon as it is built, beside the next build: first the Windows build, whose tests take longest
-# (Wine), then the page, whose tests wait for the browsers, then the plain build with every kind
-# of test it has. The builds run at a lower priority (nice) than the tests beside them: the
+# (Wine), then the plain build with every kind of test it has, then the page, whose tests wait
+# for the browsers. The builds run at a lower priority (nice) than the tests beside them: the
 # tests, which wait for windows to show, get the processors when they need them, and the builds
-# fill the time they wait. The Windows and the browser tests report into their tree's test.log,
-# shown after the plain build's report. The tests labelled check-all (valgrind's memcheck) take
-# long and wait for `make check-all`.
-NEBENHER = $(BUILD_WIN):windows $(BUILD_WEB):web
+# fill the time they wait. Each tree's build and tests report into its test.log, all shown at
+# the end. The tests labelled check-all (valgrind's memcheck) take long and wait for
+# `make check-all`.
+BAEUME = $(BUILD_WIN):windows:test-windows $(BUILD):build:test-linux $(BUILD_WEB):web:test-web
 test: deps
-	@for n in $(NEBENHER); do baum=$${n%%:*}; ziel=$${n#*:}; mkdir -p $$baum; \
-	  if nice $(MAKE) --no-print-directory $$ziel >$$baum/test.log 2>&1; then \
-	    { $(MAKE) --no-print-directory test-$$ziel >>$$baum/test.log 2>&1; \
-	      echo $$? >$$baum/test.rc; } & \
-	  else echo 1 >$$baum/test.rc; fi; done; \
-	  nice $(MAKE) --no-print-directory build && $(MAKE) --no-print-directory test-linux; \
-	  linux=$$?; wait; ok=$$linux; \
-	  for n in $(NEBENHER); do baum=$${n%%:*}; echo "test-$${n#*:} ($$baum/test.log):"; \
-	    cat $$baum/test.log; [ "$$(cat $$baum/test.rc)" -eq 0 ] || ok=1; done; \
+	@for n in $(BAEUME); do set -- $$(echo $$n | tr : ' '); mkdir -p $$1; \
+	  if nice $(MAKE) --no-print-directory $$2 >$$1/test.log 2>&1; then \
+	    echo "$$1 built; $$3 runs ($$1/test.log)"; \
+	    { $(MAKE) --no-print-directory $$3 >>$$1/test.log 2>&1; echo $$? >$$1/test.rc; } & \
+	  else echo "$$1 did not build ($$1/test.log)"; echo 1 >$$1/test.rc; fi; done; \
+	  wait; ok=0; for n in $(BAEUME); do set -- $$(echo $$n | tr : ' '); \
+	    echo "$$3 ($$1/test.log):"; cat $$1/test.log; [ "$$(cat $$1/test.rc)" -eq 0 ] || ok=1; done; \
 	  [ $$ok -eq 0 ]
 
 test-linux: build
