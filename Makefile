@@ -8,7 +8,7 @@ BUILD_WEB  ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 # The plain build's debug information is the line tables (-g1): enough for gdb's and valgrind's
-# backtraces, at two thirds of the compile and link time of the whole (-g).
+# backtraces, at less than three quarters of the compile and link time of the whole (-g).
 LINUX_CMAKE_ARGS ?= $(CMAKE_ARGS) '-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG'
 # The page is built for size: it is what a learner's device loads.
 WEB_CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=MinSizeRel -DSUBNETZMASKE_WERROR=ON
