@@ -7,12 +7,15 @@ BUILD_WIN  ?= build-windows
 BUILD_WEB  ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
+# The plain build's debug information is the line tables (-g1): enough for gdb's and valgrind's
+# backtraces, at less than three quarters of the compile and link time of the whole (-g).
+LINUX_CMAKE_ARGS ?= $(CMAKE_ARGS) '-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG'
 # The page is built for size: it is what a learner's device loads.
 WEB_CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=MinSizeRel -DSUBNETZMASKE_WERROR=ON
 
 .PHONY: all deps build run test test-linux check-all test-lange test-sanitize test-bauarten \
-  test-neues-debian windows test-windows test-windows-lange web test-web soak bench screenshot \
-  package clean
+  test-neues-debian benchmarks windows test-windows test-windows-lange web test-web soak bench \
+  screenshot package clean
 
 all: build
 
@@ -20,7 +23,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) $(LINUX_CMAKE_ARGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -28,30 +31,41 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/subnetzmaske
 
-# The plain build and every kind of test it has; beside it, the Windows build and its tests under
-# Wine and the page and its tests in the browsers, which mostly wait for Wine and the browsers,
-# with their reports after the plain build's. The tests labelled check-all (valgrind's memcheck)
-# take long and wait for `make check-all`.
-NEBENHER = $(BUILD_WIN):test-windows $(BUILD_WEB):test-web
+# The three builds one after the other, each on every core, and the tests of each started as
+# soon as it is built, beside the next build: first the Windows build, whose tests take longest
+# (Wine), then the plain build with every kind of test it has, then the page, whose tests wait
+# for the browsers. The builds run at a lower priority (nice) than the tests beside them: the
+# tests, which wait for windows to show, get the processors when they need them, and the builds
+# fill the time they wait. Each tree's build and tests report into its test.log, all shown at
+# the end. The tests labelled check-all (valgrind's memcheck) take long and wait for
+# `make check-all`.
+BAEUME = $(BUILD_WIN):windows:test-windows $(BUILD):build:test-linux $(BUILD_WEB):web:test-web
 test: deps
-	@for n in $(NEBENHER); do mkdir -p $${n%%:*}; \
-	  { $(MAKE) --no-print-directory $${n#*:} >$${n%%:*}/test.log 2>&1; \
-	    echo $$? >$${n%%:*}/test.rc; } & done; \
-	  $(MAKE) --no-print-directory test-linux; linux=$$?; wait; ok=$$linux; \
-	  for n in $(NEBENHER); do echo "$${n#*:} ($${n%%:*}/test.log):"; cat $${n%%:*}/test.log; \
-	    [ "$$(cat $${n%%:*}/test.rc)" -eq 0 ] || ok=1; done; \
+	@for n in $(BAEUME); do set -- $$(echo $$n | tr : ' '); mkdir -p $$1; \
+	  if nice $(MAKE) --no-print-directory $$2 >$$1/test.log 2>&1; then \
+	    echo "$$1 built; $$3 runs ($$1/test.log)"; \
+	    { $(MAKE) --no-print-directory $$3 >>$$1/test.log 2>&1; echo $$? >$$1/test.rc; } & \
+	  else echo "$$1 did not build ($$1/test.log)"; echo 1 >$$1/test.rc; fi; done; \
+	  wait; ok=0; for n in $(BAEUME); do set -- $$(echo $$n | tr : ' '); \
+	    echo "$$3 ($$1/test.log):"; cat $$1/test.log; [ "$$(cat $$1/test.rc)" -eq 0 ] || ok=1; done; \
 	  [ $$ok -eq 0 ]
 
 test-linux: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE check-all
 
-# Everything `make test` runs, then the plain build's long tests, the sanitizer build and its
-# tests, every build type with g++ and clang, the Windows build's long test, and `make test` on
-# a brand-new Debian.
-check-all: test test-lange test-sanitize test-bauarten test-windows-lange test-neues-debian
+# Everything `make test` runs, then the plain build's long tests, the benchmarks' programs, the
+# sanitizer build and its tests, every build type with g++ and clang, the Windows build's long
+# test, and `make test` on a brand-new Debian.
+check-all: test test-lange benchmarks test-sanitize test-bauarten test-windows-lange \
+  test-neues-debian
 
 test-lange: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L check-all
+
+# The benchmarks' programs, which `make bench` runs, of the plain and the Windows build.
+benchmarks: build windows
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	cmake --build $(BUILD_WIN) -j $(JOBS) --target benchmarks
 
 test-sanitize: deps
 	cmake -S . -B $(BUILD_SAN) $(CMAKE_ARGS) -DSUBNETZMASKE_SANITIZE=ON -DSUBNETZMASKE_BENCHMARKS=OFF
@@ -112,7 +126,7 @@ BENCH_ZUG = --benchmark_filter='BM_(zugschritt|baseline_ein_label)$$' --benchmar
 # with and without a screen reader's stand-in listening on the accessibility bus; then the
 # Windows build's start-up and drag step under Wine; then the page's size, start, drag step and
 # memory in headless Chromium and Firefox.
-bench: build windows web
+bench: benchmarks web
 	$(BUILD)/bin/bench_subnetzmaske --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
 	tests/e2e/mit-xvfb.sh $(BUILD)/bin/bench_start $(BUILD)/bin/subnetzmaske $(BUILD)/bin/leeres_fenster 15
