@@ -1,8 +1,13 @@
-// The page around the program: it loads the embedded face, starts the program, hands it the
-// events of its form, and scales the form down where the screen is smaller than it.
+// The page around the program: it starts the program, hands it the events of its form, and
+// scales the form down where the screen is smaller than it.
 "use strict";
 (() => {
-  const schriften = [["400", "@SCHRIFT_NORMAL@"], ["700", "@SCHRIFT_FETT@"]];
+  // Without WebAssembly (Safari's Lockdown Mode) the page says why the program cannot start.
+  if (typeof WebAssembly !== "object") {
+    document.getElementById("ohne_wasm").hidden = false;
+    return;
+  }
+
   // Every DOM event the controls answer, as the program numbers them (toolkit/web/fenster.h);
   // the program finds the control by data-nr.
   const arten = {
@@ -14,20 +19,6 @@
     const ziel = e.target;
     return Number("index" in ziel.dataset ? ziel.dataset.index : ziel.value) | 0;
   };
-
-  const bytes = (text) => {
-    const zeichen = atob(text);
-    const ergebnis = new Uint8Array(zeichen.length);
-    for (let i = 0; i < zeichen.length; i++) ergebnis[i] = zeichen.charCodeAt(i);
-    return ergebnis;
-  };
-
-  // The program knows the face's metrics: it builds the form while the face loads.
-  for (const [gewicht, daten] of schriften) {
-    const face = new FontFace("Formular", bytes(daten), { weight: gewicht });
-    document.fonts.add(face);
-    face.load();
-  }
 
   const weiterreichen = (programm) => {
     for (const [name, art] of Object.entries(arten)) {

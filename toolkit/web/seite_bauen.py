@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Puts the browser build into one page: the program (Emscripten's JavaScript with its
 WebAssembly inside), the page's script and stylesheet, the embedded face, the main icon and the
-face's licence. The page's Content-Security-Policy allows nothing but its own script and
-stylesheet, by their hashes, WebAssembly, and the icon.
+face's licence. The page's Content-Security-Policy allows nothing but its own scripts and
+stylesheet, by their hashes, WebAssembly, the face and the icon.
 Usage: seite_bauen.py VORLAGE STIL SKRIPT PROGRAMM SCHRIFT_NORMAL SCHRIFT_FETT SYMBOL FORMULAR
        LIZENZ AUSGABE"""
 
@@ -25,6 +25,18 @@ def hash_von(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
 
 
+# The page's first script, in its head: it marks the page as one whose scripts run, before
+# anything is shown, so that the word for a page whose scripts do not run stays hidden.
+KOPF_SKRIPT = 'document.documentElement.className = "skript";'
+
+
+def richtlinie(skripte, stil):
+    """The page's Content-Security-Policy."""
+    return ("default-src 'none'; script-src " + " ".join(map(hash_von, skripte)) +
+            " 'wasm-unsafe-eval'; style-src " + hash_von(stil) +
+            "; font-src data:; img-src data:; base-uri 'none'; form-action 'none'")
+
+
 def titel(formular):
     """The form's own title, as the other builds show it."""
     return ET.parse(formular).getroot().find("widget/property[@name='windowTitle']/string").text
@@ -39,15 +51,12 @@ def lizenz(copyright_datei):
 def main():
     (vorlage, stil, skript, programm, normal, fett, symbol, formular, lizenz_datei,
      ausgabe) = sys.argv[1:11]
-    seite_skript = (lesen(skript).replace("@SCHRIFT_NORMAL@", b64(normal))
-                    .replace("@SCHRIFT_FETT@", b64(fett)))
-    code = lesen(programm) + "\n" + seite_skript
-    css = lesen(stil)
-    csp = ("default-src 'none'; script-src " + hash_von(code) + " 'wasm-unsafe-eval'; style-src "
-           + hash_von(css) + "; img-src data:; base-uri 'none'; form-action 'none'")
-    teile = {"@CSP@": csp, "@TITEL@": titel(formular),
+    code = lesen(programm) + "\n" + lesen(skript)
+    css = lesen(stil).replace("@SCHRIFT_NORMAL@", b64(normal)).replace("@SCHRIFT_FETT@", b64(fett))
+    teile = {"@CSP@": richtlinie([KOPF_SKRIPT, code], css), "@TITEL@": titel(formular),
              "@SYMBOL@": "data:image/x-icon;base64," + b64(symbol),
-             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@SKRIPT@": code}
+             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@KOPF_SKRIPT@": KOPF_SKRIPT,
+             "@SKRIPT@": code}
     seite = lesen(vorlage)
     # One pass, so that nothing put in is searched again.
     anfang = 0
