@@ -127,10 +127,13 @@ def eingabe_pruefen(baum, s):
         knoepfe = [k for k in baum.alle(baum.eines("radiogroup", titel, eingabe))
                    if rolle_von(k) == "radio"]
         gewaehlt = m.adresse if gruppe == "adressen" else m.block
-        # A name's leading blank is not read: " IP-Adresse" is named "IP-Adresse".
-        pruefen([(name_von(k), eigenschaften(k).get("checked")) for k in knoepfe] ==
-                [(item.strip(), "true" if i == gewaehlt else "false")
-                 for i, item in enumerate(items)], f"{titel}: {list(map(beschreiben, knoepfe))}")
+        # An engine may drop a name's leading blank, which is not read: Chromium 156 names
+        # " IP-Adresse" "IP-Adresse", 150 keeps it.
+        pruefen(len(knoepfe) == len(items) and
+                all(name_von(k) in (item, item.lstrip()) and
+                    eigenschaften(k).get("checked") == ("true" if i == gewaehlt else "false")
+                    for i, (k, item) in enumerate(zip(knoepfe, items))),
+                f"{titel}: {list(map(beschreiben, knoepfe))}")
     for knopf in ("Reset", "schlie\u00dfen"):
         pruefen(eigenschaften(baum.eines("button", knopf, eingabe)).get("focusable"),
                 f"{knopf} takes the focus")
