@@ -58,12 +58,10 @@ class Fehler(Exception):
 class Chromium:
     """The browser process, its profile folder and the connection to it. Headless, or with
     `app`, a URL, in a window of its own on the X display that shows that page alone, with its
-    accessibility on for the screen readers on the accessibility bus; `weitere` are further
-    command-line arguments."""
+    accessibility on for the screen readers on the accessibility bus."""
 
-    def __init__(self, app=None, weitere=()):
+    def __init__(self, app=None):
         self.app = app
-        self.weitere = list(weitere)
         self.ordner = tempfile.mkdtemp(prefix="subnetzmaske-chromium-")
         self.prozess = None
         self.ws = None
@@ -86,7 +84,7 @@ class Chromium:
         argumente = ["chromium", "--remote-debugging-port=0", f"--user-data-dir={profil}",
                      "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--disable-gpu",
-                     "--window-size={},{}".format(*FENSTER), *self.weitere]
+                     "--window-size={},{}".format(*FENSTER)]
         if self.app:
             # --test-type: no warning bar about the flags.
             argumente += [f"--app={self.app}", "--window-position=0,0", "--test-type",
