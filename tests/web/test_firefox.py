@@ -1,10 +1,13 @@
 #!/usr/bin/python3
-"""The page in Firefox ESR, headless, with a fresh profile, driven over WebDriver BiDi: it
-loads the page from its file, waits for the program's form, checks a screenshot of the form as
-it opens, types on the focused scroll bar with real key events and checks the fields and a
-screenshot again.
+"""The page in Firefox ESR, in a window of its own with a fresh profile and its accessibility
+on, driven over WebDriver BiDi: it loads the page from its file, waits for the program's form,
+checks a screenshot of the form as it opens, types on the focused scroll bar with real key
+events and checks the fields and a screenshot again; turns the wheel over the bar, by BiDi's
+wheel (in pixels) and as a mouse's wheel turns it through the X server (in lines); sets the
+bar's value on the AT-SPI bus as a screen reader does; and loads the page from a server whose
+policy blocks its scripts.
 
-Usage: test_firefox.py PAGE.html SCREENSHOT.png"""
+Usage (inside tests/zugang/mit-bus.sh and an X server): test_firefox.py PAGE.html SCREENSHOT.png"""
 
 import base64
 import io
@@ -23,6 +26,10 @@ import websocket
 from PIL import Image
 
 import seite_geometrie as g
+from test_kein_start import hinweis_pruefen, server
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_sitzung import Atspi, in_der_seite  # noqa: E402
 
 GEDULD = 30  # seconds Firefox may take to start, to answer or to show something
 
@@ -85,8 +92,8 @@ class Firefox:
         with open(self.protokoll, "wb") as protokoll:
             # A process group of its own: the content processes end with it.
             self.prozess = subprocess.Popen(
-                ["firefox-esr", "--headless", "--no-remote", "--profile", profil,
-                 "--remote-debugging-port=0", "about:blank"],
+                ["firefox-esr", "--no-remote", "--profile", profil, "--remote-debugging-port=0",
+                 "about:blank"], env=dict(os.environ, GNOME_ACCESSIBILITY="1"),
                 stdin=subprocess.DEVNULL, stdout=protokoll, stderr=protokoll,
                 start_new_session=True)
         adresse = self._adresse_abwarten()
@@ -163,11 +170,63 @@ FORM_ABWARTEN = f"""new Promise((fertig, fehler) => {{
 }})"""
 
 
+# The middle of the scroll bar in the viewport, and the viewport's place on the screen.
+LEISTE = """(() => { const r = document.querySelector("[data-name=ScrollBar1]")
+  .getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()"""
+# Every wheel event's deltaMode, as the page gets it.
+RAEDER_ZAEHLEN = """(() => { window.raeder = [];
+  addEventListener("wheel", (e) => raeder.push(e.deltaMode), true); return true; })()"""
+
+
+def drehen(fx, ursprung, foto, stand):
+    """Notches of BiDi's wheel, which Firefox gives in pixels, and of a mouse's wheel through
+    the X server, which it gives in lines: each is one step, from the bar at `stand`."""
+    x, y = fx.auswerten(LEISTE)
+    fx.auswerten(RAEDER_ZAEHLEN)
+    for delta in (-100, -100, 100):
+        fx.befehl("input.performActions", context=fx.tab, actions=[{
+            "type": "wheel", "id": "rad", "actions": [
+                {"type": "scroll", "x": round(x), "y": round(y), "deltaX": 0, "deltaY": delta}]}])
+        stand += 1 if delta > 0 else -1
+        felder_abwarten(fx, stand, f"a BiDi wheel notch of {delta}")
+    links, oben = fx.auswerten("[mozInnerScreenX, mozInnerScreenY]")
+    subprocess.run(["xdotool", "mousemove", str(round(links + x)), str(round(oben + y))],
+                   check=True)
+    # Button 5 turns towards the user, a step up; 4 away from them.
+    for knopf in ("4", "4", "5"):
+        subprocess.run(["xdotool", "click", knopf], check=True)
+        stand += 1 if knopf == "5" else -1
+        felder_abwarten(fx, stand, f"a notch of the mouse's wheel (button {knopf})")
+    modi = fx.auswerten("raeder")
+    pruefen(modi == [0, 0, 0, 1, 1, 1], f"the wheel's delta modes {modi}")
+    g.bild_abwarten(fx.bild, ursprung, g.panel_werte((stand, 0, 0, 0)), stand, foto, GEDULD)
+
+
+def felder_abwarten(fx, wert, was):
+    erwartet = g.feld_texte(g.panel_werte((wert, 0, 0, 0)))
+    ende = time.monotonic() + GEDULD
+    while (felder := fx.auswerten(g.FELDER)) != erwartet:
+        pruefen(time.monotonic() < ende, f"fields after {was}: {felder}, expected {wert}")
+        time.sleep(0.05)
+
+
+def vom_bus_setzen(fx, ursprung, foto, wert):
+    """A screen reader sets the bar's value on the AT-SPI bus; the bar and the panels
+    follow."""
+    regler, = in_der_seite(fx.prozess.pid, Atspi.Role.SLIDER)
+    pruefen(Atspi.Value.set_current_value(regler, float(wert)), f"{wert} set on the bus")
+    felder_abwarten(fx, wert, f"{wert} set by a screen reader")
+    g.bild_abwarten(fx.bild, ursprung, g.panel_werte((wert, 0, 0, 0)), wert, foto, GEDULD)
+
+
 def main():
     seite, foto = sys.argv[1:3]
     with Firefox() as fx:
         fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=VIEWPORT,
                   devicePixelRatio=1)
+        with server(seite, "default-src 'self'") as url:
+            fx.befehl("browsingContext.navigate", context=fx.tab, url=url, wait="complete")
+            hinweis_pruefen(fx.auswerten, fx.bild, "scripts blocked")
         fx.befehl("browsingContext.navigate", context=fx.tab,
                   url=pathlib.Path(seite).resolve().as_uri(), wait="complete")
         fx.auswerten(FORM_ABWARTEN)
@@ -184,6 +243,8 @@ def main():
         felder = fx.auswerten(g.FELDER)
         pruefen(felder == g.feld_texte(erwartet), f"fields after End, Left, Left: {felder}")
         g.bild_abwarten(fx.bild, ursprung, erwartet, 253, foto, GEDULD)
+        drehen(fx, ursprung, foto, 253)
+        vom_bus_setzen(fx, ursprung, foto, 200)
 
 
 if __name__ == "__main__":

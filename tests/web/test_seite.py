@@ -43,6 +43,16 @@ ORTE = """JSON.stringify(Object.fromEntries([...document.querySelectorAll("[data
   .map((e) => { const r = e.getBoundingClientRect();
                 return [e.dataset.name, [r.left, r.top, r.width, r.height]]; })))"""
 
+# When a button went down and when the bar's thumb moved, in the page's own time: every timer
+# and event of the page is measured on one clock, whatever the protocol's delays.
+ZEITEN_MESSEN = """(() => {
+  window.zeiten = { unten: [], schritte: [] };
+  addEventListener("pointerdown", (e) => zeiten.unten.push(e.timeStamp), true);
+  new MutationObserver(() => zeiten.schritte.push(performance.now())).observe(
+    document.querySelector("[data-name=ScrollBar1] .griff"), { attributes: true });
+  return true;
+})()"""
+
 # Each contextmenu event that reaches the window: whether the page kept the browser's menu
 # away.
 MENUES_ZAEHLEN = """window.menues = [];
@@ -390,6 +400,16 @@ def maus(s):
         s.seite.rad(*s.leiste(b / 2), delta)
         s.modell.schieben(schritt)
         warten_bis(lambda: s.wert() == s.modell.position or s.wert(), f"wheel {delta}")
+    # Lines (Firefox's wheel) and pages (a system set to scroll a page a notch), which
+    # Chromium's input pipeline never gives: synthetic wheel events on the bar. A notch is one
+    # event of as many lines as the system scrolls for it, 3, or 6 as Firefox doubles them.
+    for modus, delta, schritt in ((1, 3, 1), (1, 6, 1), (1, -6, -1), (2, 1, 1), (2, -1, -1)):
+        s.seite.auswerten(
+            "document.querySelector('[data-name=ScrollBar1] .griff').dispatchEvent(new WheelEvent("
+            f"'wheel', {{deltaY: {delta}, deltaMode: {modus}, bubbles: true, cancelable: true}}))")
+        s.modell.schieben(schritt)
+        warten_bis(lambda: s.wert() == s.modell.position or s.wert(),
+                   f"wheel {delta} in mode {modus}")
     s.zeigt("the wheel")
 
     halten(s)
@@ -459,10 +479,39 @@ def maus(s):
     warten_bis(lambda: s.wert() == erwartet or s.wert(), f"the scaled thumb dragged to {erwartet}")
 
 
+def wiederholung_messen(s):
+    """Held three times, the right arrow steps, not again before the first delay, and
+    then at each repeat delay. A loaded machine may only delay a timer: the shortest of the
+    three first delays and the shortest repeat show the delays the page asked for."""
+    s.seite.auswerten(ZEITEN_MESSEN)
+    for _ in range(3):
+        s.seite.druecken(*s.rechts_pfeil())
+        time.sleep(0.45)
+        s.seite.loslassen(*s.rechts_pfeil())
+        time.sleep(0.1)
+    zeiten = s.seite.auswerten("zeiten")
+    unten, schritte = zeiten["unten"], zeiten["schritte"]
+    pruefen(len(unten) == 3, f"{len(unten)} presses seen")
+    erste, wiederholungen = [], []
+    for i, t in enumerate(unten):
+        bis = unten[i + 1] if i + 1 < len(unten) else float("inf")
+        eigene = [z - t for z in schritte if t <= z < bis]
+        pruefen(len(eigene) >= 3, f"hold {i + 1}: steps at {[round(z) for z in eigene]} ms")
+        erste.append(eigene[1] - eigene[0])
+        wiederholungen += [b - a for a, b in zip(eigene[1:], eigene[2:])]
+    ms = ERSTE_VERZOEGERUNG * 1000, WIEDERHOLUNG * 1000
+    pruefen(min(erste) >= ms[0] - 5 and min(erste) <= ms[0] + 100,
+            f"the first repeat after {[round(z) for z in erste]} ms, not {ms[0]:.0f}")
+    pruefen(min(wiederholungen) >= ms[1] - 5 and min(wiederholungen) <= ms[1] + 25,
+            f"repeats after {[round(z) for z in wiederholungen]} ms, not {ms[1]:.0f}")
+    s.modell.setzen(s.wert())
+
+
 def halten(s):
     """A held arrow steps once, then again after the first delay and at each repeat while it
     is held and the pointer is on it; a held trough steps until the thumb reaches the
     pointer."""
+    wiederholung_messen(s)
     b, h = s.leisten_masse()
     vorher = s.wert()
     s.seite.druecken(*s.rechts_pfeil())

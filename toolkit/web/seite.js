@@ -1,8 +1,26 @@
 // The page around the program: it starts the program once the form that the page holds is
-// painted in the embedded face (schrift.js), hands it the events of its form, and scales the
-// form down where the screen is smaller than it.
+// painted in the embedded face, hands it the events of its form, and scales the form down
+// where the screen is smaller than it.
 "use strict";
 (() => {
+  // Without WebAssembly (Safari's Lockdown Mode) the page says why the program cannot start,
+  // in place of the form it holds.
+  const programm = document.getElementById("programm");
+  if (typeof WebAssembly !== "object") {
+    programm.remove();
+    document.getElementById("ohne_wasm").hidden = false;
+    return;
+  }
+
+  // The module's bytes, decoded natively where the browser can.
+  const base64_bytes = (text) => {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+    const zeichen = atob(text);
+    const ergebnis = new Uint8Array(zeichen.length);
+    for (let i = 0; i < zeichen.length; i++) ergebnis[i] = zeichen.charCodeAt(i);
+    return ergebnis;
+  };
+
   // Every DOM event the controls answer, as the program numbers them (toolkit/web/fenster.h);
   // the program finds the control by data-nr.
   const arten = {
@@ -49,7 +67,6 @@
   // The page's layout viewport (clientWidth) is what counts: a phone zoomed out to a wide page
   // reports a wider window. The box around the form takes the scaled size, so that nothing
   // widens the page.
-  const programm = document.getElementById("programm");
   const einpassen = () => {
     const form = programm.firstElementChild;
     if (!form) return;
@@ -90,9 +107,9 @@
 
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
   addEventListener("resize", einpassen);
-  // The program starts after the first frame with the face, so that nothing it does holds back
-  // the form's first paint (Firefox loads a face from its bytes in the background); where the
-  // page gets no frames (a tab in the background), it starts anyway.
+  // The program starts after the first frame with the faces (the stylesheet's, which a browser
+  // may decode in the background), so that nothing it does holds back the form's first paint;
+  // where the page gets no frames (a tab in the background), it starts anyway.
   // It is ready when its factory returns (the module is compiled without waiting); the mark
   // tells whoever measures the page when the frame after that is done.
   let gestartet = false;
@@ -106,6 +123,7 @@
     });
   };
   requestAnimationFrame(einpassen);
-  document.fonts.ready.then(() => requestAnimationFrame(() => setTimeout(starten)));
+  const faces = ["400", "700"].map((gewicht) => document.fonts.load(`${gewicht} 1em Formular`));
+  Promise.all(faces).then(() => requestAnimationFrame(() => setTimeout(starten)));
   setTimeout(starten, 500);
 })();
