@@ -414,9 +414,11 @@ def maus(s):
     s.modell.zuruecksetzen()
     s.zeigt("Reset clicked")
 
-    # The page scaled down to a narrow screen: the bar follows the pointer in its own pixels.
+    # The page scaled down to the small screen of a touch device with a mouse: the bar follows
+    # the pointer in its own pixels.
+    s.seite.befehl("Emulation.setTouchEmulationEnabled", enabled=True)
     s.seite.befehl("Emulation.setDeviceMetricsOverride", width=500, height=400,
-                   deviceScaleFactor=1, mobile=False)
+                   deviceScaleFactor=1, mobile=False, screenWidth=500, screenHeight=400)
     warten_bis(lambda: s.seite.auswerten(
         "document.querySelector('[data-name=ScrollBar1]').getBoundingClientRect().width < 300")
         or "not scaled", "the form scaled down")
@@ -536,7 +538,7 @@ def beruehrung(s):
 def schliessen(s):
     """"schließen" closes a tab that the page alone has been in, at Space and not at Enter;
     where the browser keeps the page (a tab with history, a frame in another page) the page
-    says that the program has ended, and its button starts it again."""
+    says that the program has ended, with the focus on its button, which starts it again."""
     browser = s.seite.browser
     browser.befehl("Target.setDiscoverTargets", discover=True)
     allein = browser.seite(s.url)
@@ -579,11 +581,12 @@ def schliessen(s):
         warten_bis(lambda: im_rahmen.auswerten(
             "!!document.querySelector('#programm > .form:not([hidden]) .grafik')") or "no form",
             "the form in the frame")
-        s.tippen(s.mitte("Button2"), "touch")
+        # The frame is at the page's top left; the form stands centred in it.
+        knopf = im_rahmen.auswerten(
+            "(() => { const r = document.querySelector('[data-name=Button2]')"
+            ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        s.tippen(knopf, "touch")
         beendet_pruefen(im_rahmen)
-        s.seite.taste("Tab")
-        warten_bis(lambda: im_rahmen.auswerten("document.activeElement.id") == "neu_starten"
-                   or im_rahmen.auswerten("document.activeElement.id"), "Tab to Neu starten")
         s.seite.taste("Enter")
         warten_bis(lambda: im_rahmen.auswerten(
             "!!document.querySelector('#programm > .form:not([hidden]) .grafik') && "
@@ -631,6 +634,8 @@ def beendet_pruefen(seite):
     pruefen(text.split("\n")[0] == "Das Programm wurde beendet.", f"the message {text!r}")
     pruefen(seite.auswerten("document.getElementById('neu_starten').textContent")
             == "Neu starten", "the button to start again")
+    pruefen(seite.auswerten("document.activeElement.id") == "neu_starten",
+            "the focus on the button to start again")
 
 
 FAELLE = {f.__name__: f for f in (start, tastatur, maus, beruehrung, schliessen)}

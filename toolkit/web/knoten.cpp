@@ -67,6 +67,7 @@ EM_JS(int, js_schliessen, (), {
 EM_JS(void, js_beendet, (), {
   document.getElementById("programm").hidden = true;
   document.getElementById("beendet").hidden = false;
+  document.getElementById("neu_starten").focus();
 });
 // clang-format on
 

@@ -1,5 +1,5 @@
 // The page around the program: it loads the embedded face, starts the program, hands it the
-// events of its form, and scales the form down where the screen is smaller than it.
+// events of its form, and scales the form where the screen asks for it.
 "use strict";
 (() => {
   const schriften = [["400", "@SCHRIFT_NORMAL@"], ["700", "@SCHRIFT_FETT@"]];
@@ -44,29 +44,63 @@
         }
       }, { passive: false });
     }
+    // Chromium moves a finger's tap to a nearby element that answers clicks: the scroll bars,
+    // which answer the pointer through the document, say they answer them, lest a tap on an
+    // arrow press the button beside it.
+    for (const leiste of document.querySelectorAll(".leiste")) {
+      leiste.addEventListener("click", () => {});
+    }
   };
 
-  // The form at its own size where the page has room for it, else scaled down as a whole.
-  // The page's layout viewport (clientWidth) is what counts: a phone zoomed out to a wide page
-  // reports a wider window. The box around the form takes the scaled size, so that nothing
-  // widens the page.
+  // The form's scale. On a desktop it keeps its own size, so that the browser's zoom enlarges
+  // it in proportion (the page scrolls where it no longer fits). A touch device whose screen
+  // is smaller than the form (a phone, a tablet held upright) fits it into the layout
+  // viewport, which pinch zoom leaves alone. In full screen (F11) it fills the screen. The
+  // screen decides only on a touch device: Firefox reports it smaller as it zooms.
+  const vollbild = matchMedia("(display-mode: fullscreen)");
+  const beruehrung = matchMedia("(pointer: coarse)");
+  const massstab = (breite, hoehe) => {
+    const seite = document.documentElement;
+    const passend = Math.min(seite.clientWidth / breite, seite.clientHeight / hoehe);
+    if (vollbild.matches) return passend;
+    const kleiner_schirm = screen.width < breite || screen.height < hoehe;
+    return beruehrung.matches && kleiner_schirm ? Math.min(1, passend) : 1;
+  };
+  // The box around the form takes the scaled size, so that the page scrolls it as it is
+  // shown; it stands centred at whole pixels, or from the top left where it is larger than the
+  // page.
   const programm = document.getElementById("programm");
   const einpassen = () => {
     const form = programm.firstElementChild;
     if (!form) return;
+    const faktor = massstab(form.offsetWidth, form.offsetHeight);
+    const breite = form.offsetWidth * faktor;
+    const hoehe = form.offsetHeight * faktor;
     const seite = document.documentElement;
-    const faktor = Math.min(1, seite.clientWidth / form.offsetWidth,
-      seite.clientHeight / form.offsetHeight);
-    form.style.transform = faktor < 1 ? `scale(${faktor})` : "";
-    programm.style.width = `${form.offsetWidth * faktor}px`;
-    programm.style.height = `${form.offsetHeight * faktor}px`;
+    form.style.transform = faktor !== 1 ? `scale(${faktor})` : "";
+    Object.assign(programm.style, {
+      width: `${breite}px`, height: `${hoehe}px`,
+      marginLeft: `${Math.max(0, Math.floor((seite.clientWidth - breite) / 2))}px`,
+      marginTop: `${Math.max(0, Math.floor((seite.clientHeight - hoehe) / 2))}px`,
+    });
+  };
+  const einpassen_lassen = () => {
+    einpassen();
+    addEventListener("resize", einpassen);
+    for (const abfrage of [vollbild, beruehrung]) abfrage.addEventListener("change", einpassen);
   };
 
+  // Safari focuses no button or radio button that is clicked: the focus goes where the click
+  // went, so that the keys reach the form as in the other browsers.
+  document.addEventListener("click", (e) => {
+    const ziel = e.target instanceof Element ?
+      e.target.closest(".form button, .form input[type=radio]") : null;
+    if (ziel && document.activeElement !== ziel) ziel.focus({ preventScroll: true });
+  });
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
   // The program is ready when its factory returns (the module is compiled without waiting).
   Promise.resolve(subnetzmaske_laden()).then((programm) => {
     weiterreichen(programm);
-    einpassen();
-    addEventListener("resize", einpassen);
+    einpassen_lassen();
   });
 })();
