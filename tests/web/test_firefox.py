@@ -2,7 +2,8 @@
 """The page in Firefox ESR, headless, with a fresh profile, driven over WebDriver BiDi: it
 loads the page from its file, waits for the program's form, checks a screenshot of the form as
 it opens, types on the focused scroll bar with real key events and checks the fields and a
-screenshot again.
+screenshot again. Before, a Firefox with a low-vision learner's settings: its form enlarged, and
+every control in reach.
 
 Usage: test_firefox.py PAGE.html SCREENSHOT.png"""
 
@@ -57,7 +58,8 @@ class Firefox:
     """The browser process, its profile and a BiDi session on its one tab; all gone when the
     `with` block ends, however it ends."""
 
-    def __init__(self):
+    def __init__(self, einstellungen=None):
+        self.einstellungen = {**EINSTELLUNGEN, **(einstellungen or {})}
         self.ordner = tempfile.mkdtemp(prefix="subnetzmaske-firefox-")
         self.protokoll = os.path.join(self.ordner, "firefox.log")
         self.prozess = None
@@ -80,7 +82,7 @@ class Firefox:
         profil = os.path.join(self.ordner, "profil")
         os.mkdir(profil)
         with open(os.path.join(profil, "user.js"), "w", encoding="utf-8") as datei:
-            for name, wert in EINSTELLUNGEN.items():
+            for name, wert in self.einstellungen.items():
                 datei.write(f"user_pref({json.dumps(name)}, {json.dumps(wert)});\n")
         with open(self.protokoll, "wb") as protokoll:
             # A process group of its own: the content processes end with it.
@@ -163,8 +165,52 @@ FORM_ABWARTEN = f"""new Promise((fertig, fehler) => {{
 }})"""
 
 
+# A learner's settings for low vision: the screen at twice the pixels (which Firefox reports as
+# it reports its zoom: the viewport and the screen half as many CSS pixels) and texts of at
+# least 18 pixels.
+SEHHILFE = {"layout.css.devPixelsPerPx": "2", "font.minimum-size.x-western": 18}
+
+# What of the form a minimum font size could hide: a text running out of its element (a label
+# under a field, a button's caption cut) and the last radio item outside its box or covered.
+VERDECKT = """(() => {
+  const fehler = [];
+  for (const e of document.querySelectorAll('.form .grafik, .form .knopf, .form .zeile span')) {
+    if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
+      fehler.push(`${e.textContent} runs out of its place`);
+  }
+  const knopf = document.querySelector('[data-name=bloecke] input[data-index="3"]');
+  const r = knopf.getBoundingClientRect();
+  const box = knopf.closest('[data-name]').getBoundingClientRect();
+  if (r.bottom > box.bottom || r.right > box.right) fehler.push('4. Block outside its box');
+  scrollTo(r.left + scrollX - 10, r.top + scrollY - 10);
+  const k = knopf.getBoundingClientRect();
+  if (document.elementFromPoint(k.left + k.width / 2, k.top + k.height / 2) !== knopf)
+    fehler.push('4. Block covered');
+  return fehler;
+})()"""
+
+
+def sehhilfe(seite):
+    """Firefox at twice the pixels and with texts of at least 18 pixels: the form not fitted
+    to the smaller viewport but enlarged as a whole until its texts (11 pixels) are 18, so that
+    every text stays in its place and every control can be reached."""
+    with Firefox(SEHHILFE) as fx:
+        fx.befehl("browsingContext.navigate", context=fx.tab,
+                  url=pathlib.Path(seite).resolve().as_uri(), wait="complete")
+        fx.auswerten(FORM_ABWARTEN)
+        pruefen(fx.auswerten("devicePixelRatio") == 2, "two pixels per CSS pixel")
+        breite, hoehe = fx.auswerten(g.FORM_ORT)[2:]
+        erwartet = [v * 18 / 11 for v in g.FORM_GROESSE]
+        pruefen(abs(breite - erwartet[0]) < 1 and abs(hoehe - erwartet[1]) < 1,
+                f"the form is {breite} x {hoehe}, not {erwartet}, in a viewport of "
+                f"{fx.auswerten('[innerWidth, innerHeight]')}")
+        fehler = fx.auswerten(VERDECKT)
+        pruefen(not fehler, "with texts of at least 18 pixels: " + "; ".join(fehler))
+
+
 def main():
     seite, foto = sys.argv[1:3]
+    sehhilfe(seite)
     with Firefox() as fx:
         fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=VIEWPORT,
                   devicePixelRatio=1)

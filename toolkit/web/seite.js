@@ -66,6 +66,18 @@
     const kleiner_schirm = screen.width < breite || screen.height < hoehe;
     return beruehrung.matches && kleiner_schirm ? Math.min(1, passend) : 1;
   };
+  // A minimum font size (a browser's setting for low vision) enlarges the texts and not the
+  // places the program gives them: the whole form is enlarged instead (CSS zoom, which the
+  // minimum respects), until its smallest text, the form's own, has that size.
+  const schrift_zoom = (form) => {
+    const probe = document.createElement("span");
+    probe.style.cssText = "position: absolute; font-size: 1px; line-height: 1; visibility: hidden";
+    probe.textContent = "x";
+    document.body.append(probe);
+    const kleinste = probe.getBoundingClientRect().height;
+    probe.remove();
+    return Math.max(1, kleinste / parseFloat(getComputedStyle(form).fontSize));
+  };
   // The box around the form takes the scaled size, so that the page scrolls it as it is
   // shown; it stands centred at whole pixels, or from the top left where it is larger than the
   // page.
@@ -73,9 +85,12 @@
   const einpassen = () => {
     const form = programm.firstElementChild;
     if (!form) return;
-    const faktor = massstab(form.offsetWidth, form.offsetHeight);
-    const breite = form.offsetWidth * faktor;
-    const hoehe = form.offsetHeight * faktor;
+    const zoom = schrift_zoom(form);
+    form.style.zoom = zoom !== 1 ? zoom : "";
+    const faktor = massstab(parseFloat(form.style.width) * zoom,
+      parseFloat(form.style.height) * zoom);
+    const breite = parseFloat(form.style.width) * zoom * faktor;
+    const hoehe = parseFloat(form.style.height) * zoom * faktor;
     const seite = document.documentElement;
     form.style.transform = faktor !== 1 ? `scale(${faktor})` : "";
     Object.assign(programm.style, {
