@@ -24,6 +24,7 @@ import websocket
 from PIL import Image
 
 import seite_geometrie as g
+from test_klasse import PAPIER, ausdruck_pruefen, bild_aus_pdf
 
 GEDULD = 30  # seconds Firefox may take to start, to answer or to show something
 
@@ -46,7 +47,7 @@ EINSTELLUNGEN = {
 }
 
 # WebDriver's key values.
-TASTEN = {"End": "\ue010", "Home": "\ue011", "ArrowLeft": "\ue012", "ArrowRight": "\ue014"}
+TASTEN = {"Tab": "\ue004", "End": "\ue010", "Home": "\ue011", "ArrowLeft": "\ue012", "ArrowRight": "\ue014"}
 
 
 def pruefen(bedingung, text):
@@ -195,9 +196,7 @@ def sehhilfe(seite):
     to the smaller viewport but enlarged as a whole until its texts (11 pixels) are 18, so that
     every text stays in its place and every control can be reached."""
     with Firefox(SEHHILFE) as fx:
-        fx.befehl("browsingContext.navigate", context=fx.tab,
-                  url=pathlib.Path(seite).resolve().as_uri(), wait="complete")
-        fx.auswerten(FORM_ABWARTEN)
+        laden(fx, seite, viewport=False)
         pruefen(fx.auswerten("devicePixelRatio") == 2, "two pixels per CSS pixel")
         breite, hoehe = fx.auswerten(g.FORM_ORT)[2:]
         erwartet = [v * 18 / 11 for v in g.FORM_GROESSE]
@@ -208,15 +207,62 @@ def sehhilfe(seite):
         pruefen(not fehler, "with texts of at least 18 pixels: " + "; ".join(fehler))
 
 
+def laden(fx, seite, viewport=True):
+    if viewport:
+        fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=VIEWPORT,
+                  devicePixelRatio=1)
+    fx.befehl("browsingContext.navigate", context=fx.tab,
+              url=pathlib.Path(seite).resolve().as_uri(), wait="complete")
+    fx.auswerten(FORM_ABWARTEN)
+
+
+def kontrast(seite, foto):
+    """Firefox told to use the system's colours for every page (forced colours): a red marker
+    unlike a white one, the chosen radio items, the arrows' directions and the bar's focus."""
+    with Firefox({"browser.display.document_color_use": 2}) as fx:
+        # A window of its own: headless Firefox's first window never has the focus, and the
+        # page's focus shows only in a focused window.
+        fx.tab = fx.befehl("browsingContext.create", type="window")["context"]
+        laden(fx, seite)
+        pruefen(fx.auswerten("matchMedia('(forced-colors: active)').matches"), "forced colours")
+        fx.tasten("End", "ArrowLeft", "ArrowLeft")
+        knoepfe = fx.auswerten(g.KNOPF_MITTEN)
+        ursprung = [round(z) for z in fx.auswerten(g.FORM_ORT)[:2]]
+        for fokus in (True, False):
+            if not fokus:
+                fx.tasten("Tab")
+            bild = fx.bild()
+            bild.save(foto.replace(".png", f"-kontrast-{int(fokus)}.png"))
+            fehler = g.kontrast_abweichungen(bild, ursprung, (253, 0, 0, 0), knoepfe,
+                                             {"adressen": 0, "bloecke": 0}, 253, fokus)
+            pruefen(not fehler, "in high contrast: " + "; ".join(fehler))
+
+
+def drucken(fx, foto):
+    """Printed with Firefox's default settings (no backgrounds) on A4 and Letter, upright and
+    sideways: one page each, as the screen shows the form."""
+    knoepfe = fx.auswerten(g.KNOPF_MITTEN)
+    with tempfile.TemporaryDirectory() as ordner:
+        for papier, (breite, hoehe) in PAPIER.items():
+            for lage in ("portrait", "landscape"):
+                was = f"{papier}-{lage}"
+                pdf = base64.b64decode(fx.befehl(
+                    "browsingContext.print", context=fx.tab, orientation=lage,
+                    page={"width": breite * 2.54, "height": hoehe * 2.54})["data"])
+                seiten = bild_aus_pdf(pdf, ordner, was)
+                pruefen(len(seiten) == 1, f"{was}: {len(seiten)} pages")
+                bild = Image.open(seiten[0]).convert("RGB")
+                bild.save(foto.replace(".png", f"-{was}.png"))
+                ausdruck_pruefen(bild, g.panel_werte((253, 0, 0, 0)), knoepfe,
+                                 {"adressen": 0, "bloecke": 0}, was)
+
+
 def main():
     seite, foto = sys.argv[1:3]
     sehhilfe(seite)
+    kontrast(seite, foto)
     with Firefox() as fx:
-        fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=VIEWPORT,
-                  devicePixelRatio=1)
-        fx.befehl("browsingContext.navigate", context=fx.tab,
-                  url=pathlib.Path(seite).resolve().as_uri(), wait="complete")
-        fx.auswerten(FORM_ABWARTEN)
+        laden(fx, seite)
         links, oben, breite, hoehe = fx.auswerten(g.FORM_ORT)
         pruefen((breite, hoehe) == g.FORM_GROESSE, f"the form is {breite} x {hoehe}")
         ursprung = (round(links), round(oben))
@@ -230,6 +276,7 @@ def main():
         felder = fx.auswerten(g.FELDER)
         pruefen(felder == g.feld_texte(erwartet), f"fields after End, Left, Left: {felder}")
         g.bild_abwarten(fx.bild, ursprung, erwartet, 253, foto, GEDULD)
+        drucken(fx, foto)
 
 
 if __name__ == "__main__":

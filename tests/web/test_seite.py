@@ -263,7 +263,7 @@ LEISTEN_TASTEN = {"ArrowLeft": -1, "ArrowUp": -1, "PageUp": -1,
 
 def start(s):
     """The page as it opens: title, the form's size, all zero, the focus on the bar; the
-    fields take neither the focus nor a click."""
+    fields take neither the focus nor a click; Chromium's audit finds nothing."""
     pruefen(s.seite.auswerten("document.title") == "Form1", "title")
     form = s.seite.auswerten(g.FORM_ORT)
     pruefen(tuple(form[2:]) == g.FORM_GROESSE, f"the form's place and size {form}")
@@ -276,6 +276,15 @@ def start(s):
     pruefen(s.seite.auswerten("[...document.querySelectorAll('input.feld')]"
                               ".every((f) => f.disabled)"), "every field disabled")
     s.zeigt("the start after a click into a field")
+
+    # Chromium's own audit of the page, which it reports as it enables it: every form field
+    # has what it asks for.
+    browser = s.seite.browser
+    ab = len(browser.ereignisse)
+    s.seite.befehl("Audits.enable")
+    browser.sammeln(0.3)
+    befunde = [p["issue"] for _, m, p in browser.ereignisse[ab:] if m == "Audits.issueAdded"]
+    pruefen(not befunde, f"Chromium's audit: {befunde[:3]}")
 
 
 def tastatur(s):
