@@ -359,7 +359,7 @@ def tastatur(s):
 def maus(s):
     """The other mouse buttons do nothing; arrows, the trough and the thumb, held and
     clicked; the wheel; the address and the mask by mouse; Reset clicked; the same bar in a
-    page scaled down."""
+    page scaled down; the focus where a click went where the browser leaves it nowhere."""
     b, h = s.leisten_masse()
     s.seite.auswerten(MENUES_ZAEHLEN)
     for punkt, knopf in ((s.rechts_pfeil(), "right"), (s.rechts_pfeil(), "middle"),
@@ -448,6 +448,18 @@ def maus(s):
     links = im_balken(nach) - (im_balken(von) - g.griff_links(1))
     erwartet = round((links - h) * 255 / (b - 3 * h))
     warten_bis(lambda: s.wert() == erwartet or s.wert(), f"the scaled thumb dragged to {erwartet}")
+
+    # As in Safari, a click that focuses nothing and leaves the focus nowhere: the page puts
+    # the focus on the radio item or the button clicked, so that the keys reach the form.
+    s.seite.auswerten("addEventListener('mousedown', (e) => { e.preventDefault(); "
+                      "document.activeElement.blur(); }, true); true")
+    s.tippen(s.knopf("bloecke", 2))
+    warten_bis(lambda: s.fokus() == "bloecke:2" or s.fokus(), "the focus on the clicked item")
+    s.seite.taste("ArrowDown")
+    warten_bis(lambda: s.zustand()["bloecke"] == 3 or s.zustand(), "Down after the click")
+    s.orte = json.loads(s.seite.auswerten(ORTE))
+    s.tippen(s.mitte("Button1"))
+    warten_bis(lambda: s.fokus() == "Button1" or s.fokus(), "the focus on the clicked button")
 
 
 def halten(s):
