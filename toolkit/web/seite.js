@@ -82,21 +82,20 @@
   // shown; it stands centred at whole pixels, or from the top left where it is larger than the
   // page.
   const programm = document.getElementById("programm");
+  const rand = (platz, laenge) => `${Math.max(0, Math.floor((platz - laenge) / 2))}px`;
   const einpassen = () => {
     const form = programm.firstElementChild;
     if (!form) return;
     const zoom = schrift_zoom(form);
     form.style.zoom = zoom !== 1 ? zoom : "";
-    const faktor = massstab(parseFloat(form.style.width) * zoom,
-      parseFloat(form.style.height) * zoom);
-    const breite = parseFloat(form.style.width) * zoom * faktor;
-    const hoehe = parseFloat(form.style.height) * zoom * faktor;
-    const seite = document.documentElement;
+    const [breite, hoehe] = [form.style.width, form.style.height].map((l) => parseFloat(l) * zoom);
+    const faktor = massstab(breite, hoehe);
     form.style.transform = faktor !== 1 ? `scale(${faktor})` : "";
+    const seite = document.documentElement;
     Object.assign(programm.style, {
-      width: `${breite}px`, height: `${hoehe}px`,
-      marginLeft: `${Math.max(0, Math.floor((seite.clientWidth - breite) / 2))}px`,
-      marginTop: `${Math.max(0, Math.floor((seite.clientHeight - hoehe) / 2))}px`,
+      width: `${breite * faktor}px`, height: `${hoehe * faktor}px`,
+      marginLeft: rand(seite.clientWidth, breite * faktor),
+      marginTop: rand(seite.clientHeight, hoehe * faktor),
     });
   };
   const einpassen_lassen = () => {
