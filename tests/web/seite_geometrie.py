@@ -304,7 +304,8 @@ def kontrast_abweichungen(bild, ursprung, werte, knoepfe, gewaehlt, position, fo
     links, oben, breite, hoehe = LEISTE
     for seite, x0, breiter in (("left", links, 1), ("right", links + breite - hoehe, -1)):
         grund = b.farbe(x0 + 3, oben + hoehe // 2)
-        spalten = [sum(abstand(b.farbe(x, y), grund) > 200 for y in range(oben + 2, oben + hoehe - 2))
+        spalten = [sum(abstand(b.farbe(x, y), grund) > 200
+                       for y in range(oben + 2, oben + hoehe - 2))
                    for x in range(x0 + 3, x0 + hoehe - 3)]
         tinte = [n for n in spalten if n]
         if len(tinte) < 3 or (tinte[-1] - tinte[0]) * breiter < 4:

@@ -47,7 +47,8 @@ EINSTELLUNGEN = {
 }
 
 # WebDriver's key values.
-TASTEN = {"Tab": "\ue004", "End": "\ue010", "Home": "\ue011", "ArrowLeft": "\ue012", "ArrowRight": "\ue014"}
+TASTEN = {"Tab": "\ue004", "End": "\ue010", "Home": "\ue011", "ArrowLeft": "\ue012",
+          "ArrowRight": "\ue014"}
 
 
 def pruefen(bedingung, text):

@@ -43,6 +43,10 @@ ORT = ("(() => {{ const r = {}.getBoundingClientRect(); "
        "return [r.left, r.top, r.width, r.height]; }})()")
 
 
+def url_von(seite_datei):
+    return pathlib.Path(seite_datei).resolve().as_uri()
+
+
 def lampen_mitte(panel, p):
     """The middle of bit p's marker in the form's pixels."""
     links, oben = g.PANELS[panel][:2]
@@ -100,18 +104,18 @@ def zoom(browser, seite_datei):
                 for ecke, v in zip((links, oben), lampen_mitte("ip_adresse", 1)))
         zeile = [bild.getpixel((i, y)) for i in range(x - 10 * faktor, x + 10 * faktor)]
         weiss = sum(g.nahe(f, g.WEISS) for f in zeile)
-        pruefen(abs(weiss - 13 * faktor) <= 1, f"at zoom {faktor} the marker at {x}, {y} is {weiss} white "
-                f"pixels wide on the screen")
+        pruefen(abs(weiss - 13 * faktor) <= 1, f"at zoom {faktor} the marker at {x}, {y} is "
+                f"{weiss} white pixels wide on the screen")
         if faktor > 1:
             pruefen(seite.auswerten("document.documentElement.scrollWidth > innerWidth"),
                     f"at zoom {faktor} the page scrolls")
 
 
-def bildschirme(browser, url):
+def bildschirme(browser, seite_datei):
     """A projector's screen: the form centred at its own size in the window, filling the
     screen in proportion in full screen. Phones and tablets, both ways round: the whole form
     in the viewport without scrolling, pinch zoom allowed, a finger's drag and taps working."""
-    s = Sitzung(browser.seite(), url)
+    s = Sitzung(browser.seite(), url_von(seite_datei))
     fenster = browser.befehl("Browser.getWindowForTarget", targetId=s.seite.ziel)["windowId"]
     browser.befehl("Browser.setWindowBounds", windowId=fenster,
                    bounds={"left": 0, "top": 0, "width": PROJEKTOR[0], "height": PROJEKTOR[1]})
@@ -138,7 +142,7 @@ def bildschirme(browser, url):
         s.seite.befehl("Emulation.setDeviceMetricsOverride", width=breite, height=hoehe,
                        deviceScaleFactor=dichte, mobile=True, screenWidth=breite,
                        screenHeight=hoehe)
-        s.seite.laden(url)
+        s.seite.laden(url_von(seite_datei))
         geraet_pruefen(s, name, breite, hoehe)
 
 
@@ -224,11 +228,11 @@ def ausdruck_pruefen(bild, panels, knoepfe, gewaehlt, was):
     pruefen(not fehler, f"{was}: " + "; ".join(fehler[:12]))
 
 
-def druck(browser, url):
+def druck(browser, seite_datei):
     """Printed with the browser's default settings (no background graphics) on A4 and Letter,
     upright and sideways: one page each, the markers red and white, the chosen items dotted and
     the digits as on the screen."""
-    s = Sitzung(browser.seite(), url)
+    s = Sitzung(browser.seite(), url_von(seite_datei))
     s.tasten("End", "ArrowLeft", "ArrowLeft")
     s.naechster_block()
     s.modell.setzen(9)
@@ -250,10 +254,10 @@ def druck(browser, url):
                                  {"adressen": 0, "bloecke": 1}, was)
 
 
-def kontrast(browser, url):
+def kontrast(browser, seite_datei):
     """In high contrast (forced colours, as Windows' contrast themes give them): a red marker
     unlike a white one, the chosen radio items, the arrows' directions and the focus seen."""
-    s = Sitzung(browser.seite(), url)
+    s = Sitzung(browser.seite(), url_von(seite_datei))
     s.seite.befehl("Emulation.setEmulatedMedia",
                    features=[{"name": "forced-colors", "value": "active"}])
     pruefen(s.seite.auswerten("matchMedia('(forced-colors: active)').matches"), "forced colours")
@@ -276,13 +280,13 @@ FAELLE = {"zoom": zoom, "bildschirme": bildschirme, "kontrast": kontrast, "druck
 
 def main():
     fall, seite = sys.argv[1:3]
-    url = pathlib.Path(seite).resolve().as_uri()
+    # The zooms for their hosts; else a projector's screen.
     if fall == "zoom":
-        with Chromium(einstellungen=zoom_stufen()) as browser:
-            zoom(browser, seite)
+        browser = Chromium(einstellungen=zoom_stufen())
     else:
-        with Chromium(argumente=["--screen-info={%dx%d}" % PROJEKTOR]) as browser:
-            FAELLE[fall](browser, url)
+        browser = Chromium(argumente=["--screen-info={%dx%d}" % PROJEKTOR])
+    with browser:
+        FAELLE[fall](browser, seite)
     print(f"{fall}: passed")
 
 
