@@ -277,7 +277,7 @@ LEISTEN_TASTEN = {"ArrowLeft": -1, "ArrowUp": -1, "PageUp": -1,
 
 def start(s):
     """The page as it opens: title, the form's size, all zero, the focus on the bar; the
-    fields take neither the focus nor a click."""
+    fields take neither the focus nor a click; Chromium's audit finds nothing."""
     pruefen(s.seite.auswerten("document.title") == "Form1", "title")
     form = s.seite.auswerten(g.FORM_ORT)
     pruefen(tuple(form[2:]) == g.FORM_GROESSE, f"the form's place and size {form}")
@@ -291,6 +291,15 @@ def start(s):
                               ".every((f) => f.disabled)"), "every field disabled")
     felder_farben_pruefen(s)
     s.zeigt("the start after a click into a field")
+
+    # Chromium's own audit of the page, which it reports as it enables it: every form field
+    # has what it asks for.
+    browser = s.seite.browser
+    ab = len(browser.ereignisse)
+    s.seite.befehl("Audits.enable")
+    browser.sammeln(0.3)
+    befunde = [p["issue"] for _, m, p in browser.ereignisse[ab:] if m == "Audits.issueAdded"]
+    pruefen(not befunde, f"Chromium's audit: {befunde[:3]}")
 
 
 def felder_farben_pruefen(s):
@@ -380,7 +389,7 @@ def tastatur(s):
 def maus(s):
     """The other mouse buttons do nothing; arrows, the trough and the thumb, held and
     clicked; the wheel; the address and the mask by mouse; Reset clicked; the same bar in a
-    page scaled down."""
+    page scaled down; the focus where a click went where the browser leaves it nowhere."""
     b, h = s.leisten_masse()
     s.seite.auswerten(MENUES_ZAEHLEN)
     for punkt, knopf in ((s.rechts_pfeil(), "right"), (s.rechts_pfeil(), "middle"),
@@ -454,9 +463,11 @@ def maus(s):
     s.modell.zuruecksetzen()
     s.zeigt("Reset clicked")
 
-    # The page scaled down to a narrow screen: the bar follows the pointer in its own pixels.
+    # The page scaled down to the small screen of a touch device with a mouse: the bar follows
+    # the pointer in its own pixels.
+    s.seite.befehl("Emulation.setTouchEmulationEnabled", enabled=True)
     s.seite.befehl("Emulation.setDeviceMetricsOverride", width=500, height=400,
-                   deviceScaleFactor=1, mobile=False)
+                   deviceScaleFactor=1, mobile=False, screenWidth=500, screenHeight=400)
     warten_bis(lambda: s.seite.auswerten(
         "document.querySelector('[data-name=ScrollBar1]').getBoundingClientRect().width < 300")
         or "not scaled", "the form scaled down")
@@ -477,6 +488,18 @@ def maus(s):
     links = im_balken(nach) - (im_balken(von) - g.griff_links(1))
     erwartet = round((links - h) * 255 / (b - 3 * h))
     warten_bis(lambda: s.wert() == erwartet or s.wert(), f"the scaled thumb dragged to {erwartet}")
+
+    # As in Safari, a click that focuses nothing and leaves the focus nowhere: the page puts
+    # the focus on the radio item or the button clicked, so that the keys reach the form.
+    s.seite.auswerten("addEventListener('mousedown', (e) => { e.preventDefault(); "
+                      "document.activeElement.blur(); }, true); true")
+    s.tippen(s.knopf("bloecke", 2))
+    warten_bis(lambda: s.fokus() == "bloecke:2" or s.fokus(), "the focus on the clicked item")
+    s.seite.taste("ArrowDown")
+    warten_bis(lambda: s.zustand()["bloecke"] == 3 or s.zustand(), "Down after the click")
+    s.orte = json.loads(s.seite.auswerten(ORTE))
+    s.tippen(s.mitte("Button1"))
+    warten_bis(lambda: s.fokus() == "Button1" or s.fokus(), "the focus on the clicked button")
 
 
 def wiederholung_messen(s):
@@ -605,7 +628,7 @@ def beruehrung(s):
 def schliessen(s):
     """"schließen" closes a tab that the page alone has been in, at Space and not at Enter;
     where the browser keeps the page (a tab with history, a frame in another page) the page
-    says that the program has ended, and its button starts it again."""
+    says that the program has ended, with the focus on its button, which starts it again."""
     browser = s.seite.browser
     browser.befehl("Target.setDiscoverTargets", discover=True)
     allein = browser.seite(s.url)
@@ -648,11 +671,12 @@ def schliessen(s):
         warten_bis(lambda: im_rahmen.auswerten(
             "!!document.querySelector('#programm > .form:not([hidden]) .grafik')") or "no form",
             "the form in the frame")
-        s.tippen(s.mitte("Button2"), "touch")
+        # The frame is at the page's top left; the form stands centred in it.
+        knopf = im_rahmen.auswerten(
+            "(() => { const r = document.querySelector('[data-name=Button2]')"
+            ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        s.tippen(knopf, "touch")
         beendet_pruefen(im_rahmen)
-        s.seite.taste("Tab")
-        warten_bis(lambda: im_rahmen.auswerten("document.activeElement.id") == "neu_starten"
-                   or im_rahmen.auswerten("document.activeElement.id"), "Tab to Neu starten")
         s.seite.taste("Enter")
         warten_bis(lambda: im_rahmen.auswerten(
             "!!document.querySelector('#programm > .form:not([hidden]) .grafik') && "
@@ -837,6 +861,8 @@ def beendet_pruefen(seite):
     pruefen(text.split("\n")[0] == "Das Programm wurde beendet.", f"the message {text!r}")
     pruefen(seite.auswerten("document.getElementById('neu_starten').textContent")
             == "Neu starten", "the button to start again")
+    pruefen(seite.auswerten("document.activeElement.id") == "neu_starten",
+            "the focus on the button to start again")
 
 
 FAELLE = {f.__name__: f for f in (start, tastatur, maus, beruehrung, schliessen, vorab, rahmen)}

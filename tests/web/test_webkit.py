@@ -3,7 +3,8 @@
 through tests/e2e/mit-xvfb.sh): with JavaScript off it shows only its word why it cannot start,
 centred; with JavaScript on it loads the page from its file, waits for the program's form,
 checks a screenshot of the window as it opens, types on the focused scroll bar with real key
-events from the X server (xdotool) and checks the fields and a screenshot again.
+events from the X server (xdotool) and checks the fields and a screenshot again; then closes
+the program by its button in a view that stays open.
 
 Usage: test_webkit.py PAGE.html SCREENSHOT.png"""
 
@@ -162,6 +163,19 @@ def main():
     f.warten_bis(lambda: (felder := f.auswerten(g.FELDER)) == g.feld_texte(erwartet) or felder,
                  "fields after End, Home, Right x 10")
     g.bild_abwarten(f.bild, ursprung, erwartet, 10, foto, GEDULD)
+
+    # "schließen" by Space: WebKit asks the application to close the view, which this one, like
+    # an app's web view, does not do; the page then says that the program has ended, the focus
+    # on its button, and Enter on it starts the program again.
+    f.tasten("Tab", "Tab", "Tab", "Tab")
+    f.warten_bis(lambda: (fokus := f.auswerten(g.FOKUS)).startswith("Button2") or fokus,
+                 "Tab to schließen")
+    f.tasten("space")
+    f.warten_bis(lambda: f.auswerten("!document.getElementById('beendet').hidden && "
+                                     "document.activeElement.id == 'neu_starten'") or
+                 f.auswerten(g.FOKUS), "the ended notice, the focus on Neu starten")
+    f.tasten("Return")
+    f.warten_bis(lambda: f.auswerten(g.FORM_GEZEIGT) or "no form", "the program started again")
 
 
 if __name__ == "__main__":

@@ -101,6 +101,7 @@ EM_JS(int, js_schliessen, (), {
 EM_JS(void, js_beendet, (), {
   document.getElementById("programm").remove();
   document.getElementById("beendet").hidden = false;
+  document.getElementById("neu_starten").focus();
 });
 // clang-format on
 

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Puts the browser build into one page: the program (Emscripten's JavaScript, its WebAssembly
 taken out of it for the page's script to decode), the form as it stands at start (markup and
-style, made by form_vorab.js), the page's scripts and stylesheet, the embedded face, the main
+style, made by form_vorab.js), the page's two scripts and its stylesheet, the embedded face, the main
 icon and the face's licence. The page's Content-Security-Policy allows nothing but its own
 scripts and stylesheet, by their hashes, WebAssembly, the face and the icon.
-Usage: seite_bauen.py VORLAGE STIL SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL SCHRIFT_FETT SYMBOL
-       FORMULAR LIZENZ AUSGABE"""
+Usage: seite_bauen.py VORLAGE STIL KOPF_SKRIPT SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL SCHRIFT_FETT
+       SYMBOL FORMULAR LIZENZ AUSGABE"""
 
 import base64
 import hashlib
@@ -26,13 +26,6 @@ def b64(pfad):
 
 def hash_von(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
-
-
-# The page's first script, in its head: it marks the page as one whose scripts run, before
-# anything is shown, so that the form it holds shows and the word for a page whose scripts do
-# not run stays hidden (seite.css). Where they cannot run, a form that answers nothing would be
-# worse than none.
-KOPF_SKRIPT = 'document.documentElement.className = "skript";'
 
 
 def richtlinie(skripte, stil):
@@ -66,16 +59,17 @@ def modul_heraus(programm):
 
 
 def main():
-    (vorlage, stil, skript, programm, vorab, normal, fett, symbol, formular, lizenz_datei,
-     ausgabe) = sys.argv[1:12]
+    (vorlage, stil, kopf_skript, skript, programm, vorab, normal, fett, symbol, formular,
+     lizenz_datei, ausgabe) = sys.argv[1:13]
+    kopf = lesen(kopf_skript)
     programm_code, modul = modul_heraus(lesen(programm))
     code = programm_code + "\n" + lesen(skript).replace("@MODUL@", modul)
     form = json.loads(lesen(vorab))
     css = (lesen(stil).replace("@SCHRIFT_NORMAL@", b64(normal))
            .replace("@SCHRIFT_FETT@", b64(fett)) + form["css"])
-    teile = {"@CSP@": richtlinie([KOPF_SKRIPT, code], css), "@TITEL@": titel(formular),
+    teile = {"@CSP@": richtlinie([kopf, code], css), "@TITEL@": titel(formular),
              "@SYMBOL@": "data:image/x-icon;base64," + b64(symbol),
-             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@KOPF_SKRIPT@": KOPF_SKRIPT,
+             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@KOPF_SKRIPT@": kopf,
              "@SKRIPT@": code, "@NUMMERN@": form["nummern"], "@FORM@": form["html"]}
     seite = lesen(vorlage)
     # One pass, so that nothing put in is searched again.
