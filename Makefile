@@ -11,7 +11,7 @@ CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUBNETZMASKE_WERROR=ON
 WEB_CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=MinSizeRel -DSUBNETZMASKE_WERROR=ON
 
 .PHONY: all deps build run test test-linux check-all test-lange test-sanitize test-bauarten \
-  test-neues-debian test-neues-debian-release windows test-windows test-windows-lange web test-web soak bench screenshot \
+  test-neues-debian windows test-windows test-windows-lange web test-web soak bench screenshot \
   package clean
 
 all: build
@@ -47,9 +47,9 @@ test-linux: build
 
 # Everything `make test` runs, then the plain build's long tests, the sanitizer build and its
 # tests, every build type with g++ and clang, the Windows build's long test, and `make test` on
-# a brand-new Debian, once with its updates and once as its release came (the browsers differ).
-check-all: test test-lange test-sanitize test-bauarten test-windows-lange test-neues-debian \
-  test-neues-debian-release
+# a brand-new Debian as its release came: its browsers are older than the security suite's,
+# which this machine's own `make test` runs.
+check-all: test test-lange test-sanitize test-bauarten test-windows-lange test-neues-debian
 
 test-lange: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L check-all
@@ -66,11 +66,8 @@ test-bauarten: deps
 
 # `make test` from a clone of the committed sources on a brand-new minimal Debian that has only
 # git and make: the tests need nothing that scripts/install-deps does not install. As root.
+# The release suite alone, without its security and update suites.
 test-neues-debian: deps
-	scripts/neues-debian-pruefen
-
-# The same on the release suite alone, without its security and update suites.
-test-neues-debian-release: deps
 	scripts/neues-debian-pruefen --nur-release-suite
 
 # The Windows build, cross-compiled with MinGW-w64: build-windows/subnetzmaske.exe and
