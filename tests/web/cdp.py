@@ -266,9 +266,16 @@ class Seite:
         self.form_abwarten()
 
     def form_abwarten(self):
-        """Until the program runs with its form shown and its panels painted."""
-        warten_bis(lambda: self.auswerten(seite_geometrie.FORM_GEZEIGT) or "no form",
-                   "the form shows")
+        """Until the program runs with its form shown and its panels painted, through a
+        navigation or reload that may still be replacing the page's document."""
+        def gezeigt():
+            try:
+                return self.auswerten(seite_geometrie.FORM_GEZEIGT) or "no form"
+            except Fehler as fehler:
+                if "navigated or closed" not in str(fehler):
+                    raise
+                return "the page being replaced"
+        warten_bis(gezeigt, "the form shows")
 
     def bild(self):
         """A screenshot of the viewport, in CSS pixels at zoom 1."""
