@@ -721,6 +721,13 @@ PROGRAMM_HALTEN = """Object.defineProperty(window, "subnetzmaske_laden", {
   },
 });"""
 BEREIT = "performance.getEntriesByName('subnetzmaske bereit').length > 0"
+# Every shift of the layout since the page began, as Chromium tells it; a shift is told only
+# where there is one, so a quiet while ends the count.
+VERSCHIEBUNGEN = """new Promise((fertig) => {
+  new PerformanceObserver((liste) => fertig(liste.getEntries().map((e) => e.value)))
+    .observe({ type: "layout-shift", buffered: true });
+  setTimeout(() => fertig([]), 300);
+})"""
 # What the accessibility tree tells of every node: role, name, value and states.
 AX_ZUSTAND = ("role", "name", "value")
 
@@ -733,8 +740,8 @@ def ax_zusammenfassung(seite):
 
 def vorab(s):
     """The form the page holds before the program runs is the program's: the same pixels,
-    places and accessibility tree as once it runs; a key and a click before it runs take
-    effect once it does."""
+    places and accessibility tree as once it runs, and nothing shifted from the first paint
+    on; a key and a click before it runs take effect once it does."""
     seite = s.seite
     seite.befehl("Page.enable")
     seite.befehl("Page.addScriptToEvaluateOnNewDocument", source=PROGRAMM_HALTEN)
@@ -753,6 +760,8 @@ def vorab(s):
     pruefen(vorher[1] == nachher[1], "the places differ")
     pruefen(vorher[2] == nachher[2], "the accessibility trees differ: "
             + str([(a, b) for a, b in zip(vorher[2], nachher[2]) if a != b][:3]))
+    verschiebungen = seite.auswerten(VERSCHIEBUNGEN)
+    pruefen(not verschiebungen, f"the layout shifted at load: {verschiebungen}")
     s.zeigt("the start, taken over")
 
     # End on the focused bar, then a click on the second block, before the program runs.
