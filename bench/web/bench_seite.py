@@ -14,7 +14,6 @@ baselines in the same browser:
 Medians over interleaved runs.
 Usage: bench_seite.py SEITE.html [RUNDEN]"""
 
-import base64
 import collections
 import gzip
 import json
@@ -79,7 +78,7 @@ SPUR_TEILE = {"script": {"EventDispatch", "TimerFire", "FireAnimationFrame"},
               "layerization": {"Layerize"}, "paint": {"PrePaint", "Paint"}}
 
 
-def statische_form(browser, url, seite_pfad, ordner):
+def statische_form(browser, url, ordner):
     """The static page of the finished form, made from the page in the browser."""
     seite = browser.seite()
     seite.befehl("Page.navigate", url=url)
@@ -88,15 +87,10 @@ def statische_form(browser, url, seite_pfad, ordner):
     form = seite.auswerten(FORM_MARKUP)
     stil = seite.auswerten("document.querySelector('style').textContent")
     browser.befehl("Target.closeTarget", targetId=seite.ziel)
-    faces = seite_pfad.parent / "toolkit" / "web"
-    schriften = "".join(
-        f"@font-face {{ font-family: Formular; font-weight: {gewicht}; src: url(data:font/woff2;"
-        f"base64,{base64.b64encode((faces / datei).read_bytes()).decode()}); }}\n"
-        for gewicht, datei in (("400", "formular-normal.woff2"), ("700", "formular-fett.woff2")))
     pfad = pathlib.Path(ordner) / "form_statisch.html"
     # The class the page's first script gives it, which shows the form.
     pfad.write_text(f'<!DOCTYPE html><html lang="de" class="skript"><head><meta charset="utf-8">'
-                    f'<title>Form1</title><style>{schriften}{stil}</style></head>'
+                    f'<title>Form1</title><style>{stil}</style></head>'
                     f'<body>{form}</body></html>', encoding="utf-8")
     return pfad.as_uri()
 
@@ -311,7 +305,7 @@ def main():
             test_firefox.Firefox() as fx:
         fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=test_firefox.VIEWPORT,
                   devicePixelRatio=1)
-        statisch = statische_form(browser, url, seite_pfad, ordner)
+        statisch = statische_form(browser, url, ordner)
         chromium, firefox = Chromium_lauf(browser), Firefox_lauf(fx)
         ergebnisse = {lauf.name: messen(lauf, url, statisch, runden)
                       for lauf in (chromium, firefox)}

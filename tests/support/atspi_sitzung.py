@@ -47,6 +47,24 @@ def alle(objekt, rolle):
     return gefunden
 
 
+def anwendung(prozess_id):
+    """The application that the process put on the bus; None while there is none."""
+    for kandidat in kinder(Atspi.get_desktop(0)):
+        if kandidat is not None and kandidat.get_process_id() == prozess_id:
+            return kandidat
+    return None
+
+
+def in_der_seite(prozess_id, rolle):
+    """Every object of the role in the web pages of a browser's process, waited for until there
+    is one: the browser puts a page's objects on the bus after the page has shown."""
+    def finden():
+        browser = anwendung(prozess_id)
+        return browser and [o for seite in alle(browser, Atspi.Role.DOCUMENT_WEB)
+                            for o in alle(seite, rolle)]
+    return warten(finden, was=f"a {rolle.value_nick} in a page of process {prozess_id}")
+
+
 def direkt(objekt, rolle):
     return [k for k in kinder(objekt) if k is not None and k.get_role() == rolle]
 
@@ -84,16 +102,9 @@ class Programm:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(umgebung or {}))
         self.prozess = subprocess.Popen([pfad], env=env, stderr=fehlerausgabe,
                                         start_new_session=True)
-        self.anwendung = warten(self._anwendung_finden, was="the program on the bus")
+        self.anwendung = warten(lambda: anwendung(self.prozess.pid), was="the program on the bus")
         self.fenster = warten(lambda: direkt(self.anwendung, Atspi.Role.FRAME),
                               was="its window on the bus")[0]
-
-    def _anwendung_finden(self):
-        desktop = Atspi.get_desktop(0)
-        for anwendung in kinder(desktop):
-            if anwendung is not None and anwendung.get_process_id() == self.prozess.pid:
-                return anwendung
-        return None
 
     def x11_fokussieren(self):
         fenster = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",

@@ -62,8 +62,12 @@ class Chromium:
     `app`, a URL, in a window of its own on the X display that shows that page alone, with its
     accessibility on for the screen readers on the accessibility bus."""
 
-    def __init__(self, app=None):
+    def __init__(self, app=None, einstellungen=None, argumente=()):
+        """`einstellungen` go into the profile's preferences, `argumente` onto the command
+        line."""
         self.app = app
+        self.einstellungen = einstellungen or {}
+        self.weitere_argumente = list(argumente)
         self.ordner = tempfile.mkdtemp(prefix="subnetzmaske-chromium-")
         self.prozess = None
         self.ws = None
@@ -93,6 +97,7 @@ class Chromium:
                           "--force-renderer-accessibility"]
         else:
             argumente += ["--headless", "about:blank"]
+        argumente += self.weitere_argumente
         # Chromium's sandbox refuses to run as root.
         if os.geteuid() == 0:
             argumente.append("--no-sandbox")
@@ -103,7 +108,7 @@ class Chromium:
         # No offer to translate the German page, which a screen reader would read out first.
         os.makedirs(os.path.join(profil, "Default"))
         with open(os.path.join(profil, "Default", "Preferences"), "w", encoding="utf-8") as datei:
-            json.dump({"translate": {"enabled": False}}, datei)
+            json.dump({"translate": {"enabled": False}, **self.einstellungen}, datei)
         with open(os.path.join(self.ordner, "chromium.log"), "wb") as protokoll:
             # A process group of its own: the browser's helpers end with it.
             self.prozess = subprocess.Popen(self._argumente(profil), stdin=subprocess.DEVNULL,
@@ -261,9 +266,16 @@ class Seite:
         self.form_abwarten()
 
     def form_abwarten(self):
-        """Until the program runs with its form shown and its panels painted."""
-        warten_bis(lambda: self.auswerten(seite_geometrie.FORM_GEZEIGT) or "no form",
-                   "the form shows")
+        """Until the program runs with its form shown and its panels painted, through a
+        navigation or reload that may still be replacing the page's document."""
+        def gezeigt():
+            try:
+                return self.auswerten(seite_geometrie.FORM_GEZEIGT) or "no form"
+            except Fehler as fehler:
+                if "navigated or closed" not in str(fehler):
+                    raise
+                return "the page being replaced"
+        warten_bis(gezeigt, "the form shows")
 
     def bild(self):
         """A screenshot of the viewport, in CSS pixels at zoom 1."""

@@ -269,3 +269,54 @@ def bild_abwarten(bild_machen, ursprung, panels, position, foto, geduld):
     if fehler:
         raise AssertionError(f"the picture ({foto}) differs from {panels} with the bar at "
                              f"{position} in {len(fehler)} places:\n" + "\n".join(fehler[:30]))
+
+
+# The middles of the radio items' circles in the form's pixels, by group.
+KNOPF_MITTEN = """(() => {
+  const f = document.querySelector('#programm > .form').getBoundingClientRect();
+  const mitte = (k) => { const r = k.getBoundingClientRect();
+    return [(r.left + r.width / 2 - f.left) * 769 / f.width,
+            (r.top + r.height / 2 - f.top) * 769 / f.width]; };
+  return Object.fromEntries(["adressen", "bloecke"].map((n) => [n,
+    [...document.querySelectorAll(`[data-name=${n}] input`)].map(mitte)]));
+})()"""
+
+
+def abstand(a, b):
+    return sum(abs(x - y) for x, y in zip(a, b))
+
+
+def kontrast_abweichungen(bild, ursprung, werte, knoepfe, gewaehlt, position, fokus_auf_leiste):
+    """What a picture in high contrast (forced colours) shows otherwise than it must: the IP
+    address's markers red and white by the bits of `werte`, the chosen radio items (`gewaehlt`,
+    an index by group) unlike the others in their middles, each arrow's triangle widening
+    away from the way it points, and the bar's focus dotted inside its thumb at `position` or
+    not; empty if nothing."""
+    b = Bild(bild, ursprung)
+    fehler = []
+    for p, bit in enumerate(bits(werte), start=1):
+        fuellung = b.lampe(PANELS["ip_adresse"], p)["fill"]
+        if not nahe(fuellung, ROT if bit else WEISS, 0):
+            fehler.append(f"marker {p} is {fuellung} for {werte}")
+    for gruppe, mitten in knoepfe.items():
+        farben = [b.farbe(round(x), round(y)) for x, y in mitten]
+        leer = [f for i, f in enumerate(farben) if i != gewaehlt[gruppe]]
+        if any(abstand(farben[gewaehlt[gruppe]], f) < 300 for f in leer) or \
+                any(abstand(leer[0], f) > 30 for f in leer):
+            fehler.append(f"{gruppe}: item {gewaehlt[gruppe]} chosen, middles {farben}")
+    links, oben, breite, hoehe = LEISTE
+    for seite, x0, breiter in (("left", links, 1), ("right", links + breite - hoehe, -1)):
+        grund = b.farbe(x0 + 3, oben + hoehe // 2)
+        spalten = [sum(abstand(b.farbe(x, y), grund) > 200
+                       for y in range(oben + 2, oben + hoehe - 2))
+                   for x in range(x0 + 3, x0 + hoehe - 3)]
+        tinte = [n for n in spalten if n]
+        if len(tinte) < 3 or (tinte[-1] - tinte[0]) * breiter < 4:
+            fehler.append(f"the {seite} arrow's ink by column: {spalten}")
+    griff = links + griff_links(position)
+    grund = b.farbe(griff + 2, oben + 2)
+    punkte = sum(abstand(b.farbe(x, y), grund) > 200 for x in range(griff + 2, griff + hoehe - 2)
+                 for y in range(oben + 2, oben + hoehe - 2))
+    if bool(punkte) != fokus_auf_leiste:
+        fehler.append(f"the thumb shows {punkte} focus dots, focused: {fokus_auf_leiste}")
+    return fehler

@@ -1,10 +1,14 @@
 #!/usr/bin/python3
-"""The page in Firefox ESR, headless, with a fresh profile, driven over WebDriver BiDi: it
-loads the page from its file, waits for the program's form, checks a screenshot of the form as
-it opens, types on the focused scroll bar with real key events and checks the fields and a
-screenshot again.
+"""The page in Firefox ESR, in a window of its own with a fresh profile and its accessibility
+on, driven over WebDriver BiDi. First a Firefox with a low-vision learner's settings: its form
+enlarged, and every control in reach; then one in high contrast (forced colours). Then it loads
+the page from a server whose policy blocks its scripts; loads the page from its file, waits for
+the program's form, checks a screenshot of the form as it opens, types on the focused scroll bar
+with real key events and checks the fields and a screenshot again; turns the wheel over the bar,
+by BiDi's wheel (in pixels) and as a mouse's wheel turns it through the X server (in lines);
+sets the bar's value on the AT-SPI bus as a screen reader does; and prints the page.
 
-Usage: test_firefox.py PAGE.html SCREENSHOT.png"""
+Usage (inside tests/zugang/mit-bus.sh and an X server): test_firefox.py PAGE.html SCREENSHOT.png"""
 
 import base64
 import io
@@ -23,6 +27,11 @@ import websocket
 from PIL import Image
 
 import seite_geometrie as g
+from test_kein_start import hinweis_pruefen, server
+from test_klasse import PAPIER, ausdruck_pruefen, bild_aus_pdf
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_sitzung import Atspi, in_der_seite  # noqa: E402
 
 GEDULD = 30  # seconds Firefox may take to start, to answer or to show something
 
@@ -45,7 +54,8 @@ EINSTELLUNGEN = {
 }
 
 # WebDriver's key values.
-TASTEN = {"End": "\ue010", "Home": "\ue011", "ArrowLeft": "\ue012", "ArrowRight": "\ue014"}
+TASTEN = {"Tab": "\ue004", "End": "\ue010", "Home": "\ue011", "ArrowLeft": "\ue012",
+          "ArrowRight": "\ue014"}
 
 
 def pruefen(bedingung, text):
@@ -57,7 +67,8 @@ class Firefox:
     """The browser process, its profile and a BiDi session on its one tab; all gone when the
     `with` block ends, however it ends."""
 
-    def __init__(self):
+    def __init__(self, einstellungen=None):
+        self.einstellungen = {**EINSTELLUNGEN, **(einstellungen or {})}
         self.ordner = tempfile.mkdtemp(prefix="subnetzmaske-firefox-")
         self.protokoll = os.path.join(self.ordner, "firefox.log")
         self.prozess = None
@@ -80,13 +91,13 @@ class Firefox:
         profil = os.path.join(self.ordner, "profil")
         os.mkdir(profil)
         with open(os.path.join(profil, "user.js"), "w", encoding="utf-8") as datei:
-            for name, wert in EINSTELLUNGEN.items():
+            for name, wert in self.einstellungen.items():
                 datei.write(f"user_pref({json.dumps(name)}, {json.dumps(wert)});\n")
         with open(self.protokoll, "wb") as protokoll:
             # A process group of its own: the content processes end with it.
             self.prozess = subprocess.Popen(
-                ["firefox-esr", "--headless", "--no-remote", "--profile", profil,
-                 "--remote-debugging-port=0", "about:blank"],
+                ["firefox-esr", "--no-remote", "--profile", profil, "--remote-debugging-port=0",
+                 "about:blank"], env=dict(os.environ, GNOME_ACCESSIBILITY="1"),
                 stdin=subprocess.DEVNULL, stdout=protokoll, stderr=protokoll,
                 start_new_session=True)
         adresse = self._adresse_abwarten()
@@ -163,14 +174,157 @@ FORM_ABWARTEN = f"""new Promise((fertig, fehler) => {{
 }})"""
 
 
+# The middle of the scroll bar in the viewport, and the viewport's place on the screen.
+LEISTE = """(() => { const r = document.querySelector("[data-name=ScrollBar1]")
+  .getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()"""
+# Every wheel event's deltaMode, as the page gets it.
+RAEDER_ZAEHLEN = """(() => { window.raeder = [];
+  addEventListener("wheel", (e) => raeder.push(e.deltaMode), true); return true; })()"""
+
+
+def drehen(fx, ursprung, foto, stand):
+    """Notches of BiDi's wheel, which Firefox gives in pixels, and of a mouse's wheel through
+    the X server, which it gives in lines: each is one step, from the bar at `stand`."""
+    x, y = fx.auswerten(LEISTE)
+    fx.auswerten(RAEDER_ZAEHLEN)
+    for delta in (-100, -100, 100):
+        fx.befehl("input.performActions", context=fx.tab, actions=[{
+            "type": "wheel", "id": "rad", "actions": [
+                {"type": "scroll", "x": round(x), "y": round(y), "deltaX": 0, "deltaY": delta}]}])
+        stand += 1 if delta > 0 else -1
+        felder_abwarten(fx, stand, f"a BiDi wheel notch of {delta}")
+    links, oben = fx.auswerten("[mozInnerScreenX, mozInnerScreenY]")
+    subprocess.run(["xdotool", "mousemove", str(round(links + x)), str(round(oben + y))],
+                   check=True)
+    # Button 5 turns towards the user, a step up; 4 away from them.
+    for knopf in ("4", "4", "5"):
+        subprocess.run(["xdotool", "click", knopf], check=True)
+        stand += 1 if knopf == "5" else -1
+        felder_abwarten(fx, stand, f"a notch of the mouse's wheel (button {knopf})")
+    modi = fx.auswerten("raeder")
+    pruefen(modi == [0, 0, 0, 1, 1, 1], f"the wheel's delta modes {modi}")
+    g.bild_abwarten(fx.bild, ursprung, g.panel_werte((stand, 0, 0, 0)), stand, foto, GEDULD)
+
+
+def felder_abwarten(fx, wert, was):
+    erwartet = g.feld_texte(g.panel_werte((wert, 0, 0, 0)))
+    ende = time.monotonic() + GEDULD
+    while (felder := fx.auswerten(g.FELDER)) != erwartet:
+        pruefen(time.monotonic() < ende, f"fields after {was}: {felder}, expected {wert}")
+        time.sleep(0.05)
+
+
+def vom_bus_setzen(fx, ursprung, foto, wert):
+    """A screen reader sets the bar's value on the AT-SPI bus; the bar and the panels
+    follow."""
+    regler, = in_der_seite(fx.prozess.pid, Atspi.Role.SLIDER)
+    pruefen(Atspi.Value.set_current_value(regler, float(wert)), f"{wert} set on the bus")
+    felder_abwarten(fx, wert, f"{wert} set by a screen reader")
+    g.bild_abwarten(fx.bild, ursprung, g.panel_werte((wert, 0, 0, 0)), wert, foto, GEDULD)
+
+
+# A learner's settings for low vision: the screen at twice the pixels (which Firefox reports as
+# it reports its zoom: the viewport and the screen half as many CSS pixels) and texts of at
+# least 18 pixels.
+SEHHILFE = {"layout.css.devPixelsPerPx": "2", "font.minimum-size.x-western": 18}
+
+# What of the form a minimum font size could hide: a text running out of its element (a label
+# under a field, a button's caption cut) and the last radio item outside its box or covered.
+VERDECKT = """(() => {
+  const fehler = [];
+  for (const e of document.querySelectorAll('.form .grafik, .form .knopf, .form .zeile span')) {
+    if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
+      fehler.push(`${e.textContent} runs out of its place`);
+  }
+  const knopf = document.querySelector('[data-name=bloecke] input[data-index="3"]');
+  const r = knopf.getBoundingClientRect();
+  const box = knopf.closest('[data-name]').getBoundingClientRect();
+  if (r.bottom > box.bottom || r.right > box.right) fehler.push('4. Block outside its box');
+  scrollTo(r.left + scrollX - 10, r.top + scrollY - 10);
+  const k = knopf.getBoundingClientRect();
+  if (document.elementFromPoint(k.left + k.width / 2, k.top + k.height / 2) !== knopf)
+    fehler.push('4. Block covered');
+  return fehler;
+})()"""
+
+
+def sehhilfe(seite):
+    """Firefox at twice the pixels and with texts of at least 18 pixels: the form not fitted
+    to the smaller viewport but enlarged as a whole until its texts (11 pixels) are 18, so that
+    every text stays in its place and every control can be reached."""
+    with Firefox(SEHHILFE) as fx:
+        laden(fx, seite, viewport=False)
+        pruefen(fx.auswerten("devicePixelRatio") == 2, "two pixels per CSS pixel")
+        breite, hoehe = fx.auswerten(g.FORM_ORT)[2:]
+        erwartet = [v * 18 / 11 for v in g.FORM_GROESSE]
+        pruefen(abs(breite - erwartet[0]) < 1 and abs(hoehe - erwartet[1]) < 1,
+                f"the form is {breite} x {hoehe}, not {erwartet}, in a viewport of "
+                f"{fx.auswerten('[innerWidth, innerHeight]')}")
+        fehler = fx.auswerten(VERDECKT)
+        pruefen(not fehler, "with texts of at least 18 pixels: " + "; ".join(fehler))
+
+
+def laden(fx, seite, viewport=True):
+    if viewport:
+        fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=VIEWPORT,
+                  devicePixelRatio=1)
+    fx.befehl("browsingContext.navigate", context=fx.tab,
+              url=pathlib.Path(seite).resolve().as_uri(), wait="complete")
+    fx.auswerten(FORM_ABWARTEN)
+
+
+def kontrast(seite, foto):
+    """Firefox told to use the system's colours for every page (forced colours): a red marker
+    unlike a white one, the chosen radio items, the arrows' directions and the bar's focus."""
+    with Firefox({"browser.display.document_color_use": 2}) as fx:
+        # A window of its own, which has the focus: the page's focus shows only in a focused
+        # window.
+        fx.tab = fx.befehl("browsingContext.create", type="window")["context"]
+        laden(fx, seite)
+        pruefen(fx.auswerten("matchMedia('(forced-colors: active)').matches"), "forced colours")
+        fx.tasten("End", "ArrowLeft", "ArrowLeft")
+        knoepfe = fx.auswerten(g.KNOPF_MITTEN)
+        ursprung = [round(z) for z in fx.auswerten(g.FORM_ORT)[:2]]
+        for fokus in (True, False):
+            if not fokus:
+                fx.tasten("Tab")
+            bild = fx.bild()
+            bild.save(foto.replace(".png", f"-kontrast-{int(fokus)}.png"))
+            fehler = g.kontrast_abweichungen(bild, ursprung, (253, 0, 0, 0), knoepfe,
+                                             {"adressen": 0, "bloecke": 0}, 253, fokus)
+            pruefen(not fehler, "in high contrast: " + "; ".join(fehler))
+
+
+def drucken(fx, foto):
+    """Printed with Firefox's default settings (no backgrounds) on A4 and Letter, upright and
+    sideways: one page each, as the screen shows the form."""
+    knoepfe = fx.auswerten(g.KNOPF_MITTEN)
+    with tempfile.TemporaryDirectory() as ordner:
+        for papier, (breite, hoehe) in PAPIER.items():
+            for lage in ("portrait", "landscape"):
+                was = f"{papier}-{lage}"
+                pdf = base64.b64decode(fx.befehl(
+                    "browsingContext.print", context=fx.tab, orientation=lage,
+                    page={"width": breite * 2.54, "height": hoehe * 2.54})["data"])
+                seiten = bild_aus_pdf(pdf, ordner, was)
+                pruefen(len(seiten) == 1, f"{was}: {len(seiten)} pages")
+                bild = Image.open(seiten[0]).convert("RGB")
+                bild.save(foto.replace(".png", f"-{was}.png"))
+                ausdruck_pruefen(bild, g.panel_werte((253, 0, 0, 0)), knoepfe,
+                                 {"adressen": 0, "bloecke": 0}, was)
+
+
 def main():
     seite, foto = sys.argv[1:3]
+    sehhilfe(seite)
+    kontrast(seite, foto)
     with Firefox() as fx:
         fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=VIEWPORT,
                   devicePixelRatio=1)
-        fx.befehl("browsingContext.navigate", context=fx.tab,
-                  url=pathlib.Path(seite).resolve().as_uri(), wait="complete")
-        fx.auswerten(FORM_ABWARTEN)
+        with server(seite, "default-src 'self'") as url:
+            fx.befehl("browsingContext.navigate", context=fx.tab, url=url, wait="complete")
+            hinweis_pruefen(fx.auswerten, fx.bild, "scripts blocked")
+        laden(fx, seite, viewport=False)
         links, oben, breite, hoehe = fx.auswerten(g.FORM_ORT)
         pruefen((breite, hoehe) == g.FORM_GROESSE, f"the form is {breite} x {hoehe}")
         ursprung = (round(links), round(oben))
@@ -184,6 +338,9 @@ def main():
         felder = fx.auswerten(g.FELDER)
         pruefen(felder == g.feld_texte(erwartet), f"fields after End, Left, Left: {felder}")
         g.bild_abwarten(fx.bild, ursprung, erwartet, 253, foto, GEDULD)
+        drucken(fx, foto)
+        drehen(fx, ursprung, foto, 253)
+        vom_bus_setzen(fx, ursprung, foto, 200)
 
 
 if __name__ == "__main__":

@@ -43,6 +43,16 @@ ORTE = """JSON.stringify(Object.fromEntries([...document.querySelectorAll("[data
   .map((e) => { const r = e.getBoundingClientRect();
                 return [e.dataset.name, [r.left, r.top, r.width, r.height]]; })))"""
 
+# When a button went down and when the bar's thumb moved, in the page's own time: every timer
+# and event of the page is measured on one clock, whatever the protocol's delays.
+ZEITEN_MESSEN = """(() => {
+  window.zeiten = { unten: [], schritte: [] };
+  addEventListener("pointerdown", (e) => zeiten.unten.push(e.timeStamp), true);
+  new MutationObserver(() => zeiten.schritte.push(performance.now())).observe(
+    document.querySelector("[data-name=ScrollBar1] .griff"), { attributes: true });
+  return true;
+})()"""
+
 # Each contextmenu event that reaches the window: whether the page kept the browser's menu
 # away.
 MENUES_ZAEHLEN = """window.menues = [];
@@ -267,7 +277,7 @@ LEISTEN_TASTEN = {"ArrowLeft": -1, "ArrowUp": -1, "PageUp": -1,
 
 def start(s):
     """The page as it opens: title, the form's size, all zero, the focus on the bar; the
-    fields take neither the focus nor a click."""
+    fields take neither the focus nor a click; Chromium's audit finds nothing."""
     pruefen(s.seite.auswerten("document.title") == "Form1", "title")
     form = s.seite.auswerten(g.FORM_ORT)
     pruefen(tuple(form[2:]) == g.FORM_GROESSE, f"the form's place and size {form}")
@@ -281,6 +291,15 @@ def start(s):
                               ".every((f) => f.disabled)"), "every field disabled")
     felder_farben_pruefen(s)
     s.zeigt("the start after a click into a field")
+
+    # Chromium's own audit of the page, which it reports as it enables it: every form field
+    # has what it asks for.
+    browser = s.seite.browser
+    ab = len(browser.ereignisse)
+    s.seite.befehl("Audits.enable")
+    browser.sammeln(0.3)
+    befunde = [p["issue"] for _, m, p in browser.ereignisse[ab:] if m == "Audits.issueAdded"]
+    pruefen(not befunde, f"Chromium's audit: {befunde[:3]}")
 
 
 def felder_farben_pruefen(s):
@@ -370,7 +389,7 @@ def tastatur(s):
 def maus(s):
     """The other mouse buttons do nothing; arrows, the trough and the thumb, held and
     clicked; the wheel; the address and the mask by mouse; Reset clicked; the same bar in a
-    page scaled down."""
+    page scaled down; the focus where a click went where the browser leaves it nowhere."""
     b, h = s.leisten_masse()
     s.seite.auswerten(MENUES_ZAEHLEN)
     for punkt, knopf in ((s.rechts_pfeil(), "right"), (s.rechts_pfeil(), "middle"),
@@ -390,6 +409,16 @@ def maus(s):
         s.seite.rad(*s.leiste(b / 2), delta)
         s.modell.schieben(schritt)
         warten_bis(lambda: s.wert() == s.modell.position or s.wert(), f"wheel {delta}")
+    # Lines (Firefox's wheel) and pages (a system set to scroll a page a notch), which
+    # Chromium's input pipeline never gives: synthetic wheel events on the bar. A notch is one
+    # event of as many lines as the system scrolls for it, 3, or 6 as Firefox doubles them.
+    for modus, delta, schritt in ((1, 3, 1), (1, 6, 1), (1, -6, -1), (2, 1, 1), (2, -1, -1)):
+        s.seite.auswerten(
+            "document.querySelector('[data-name=ScrollBar1] .griff').dispatchEvent(new WheelEvent("
+            f"'wheel', {{deltaY: {delta}, deltaMode: {modus}, bubbles: true, cancelable: true}}))")
+        s.modell.schieben(schritt)
+        warten_bis(lambda: s.wert() == s.modell.position or s.wert(),
+                   f"wheel {delta} in mode {modus}")
     s.zeigt("the wheel")
 
     halten(s)
@@ -434,9 +463,11 @@ def maus(s):
     s.modell.zuruecksetzen()
     s.zeigt("Reset clicked")
 
-    # The page scaled down to a narrow screen: the bar follows the pointer in its own pixels.
+    # The page scaled down to the small screen of a touch device with a mouse: the bar follows
+    # the pointer in its own pixels.
+    s.seite.befehl("Emulation.setTouchEmulationEnabled", enabled=True)
     s.seite.befehl("Emulation.setDeviceMetricsOverride", width=500, height=400,
-                   deviceScaleFactor=1, mobile=False)
+                   deviceScaleFactor=1, mobile=False, screenWidth=500, screenHeight=400)
     warten_bis(lambda: s.seite.auswerten(
         "document.querySelector('[data-name=ScrollBar1]').getBoundingClientRect().width < 300")
         or "not scaled", "the form scaled down")
@@ -458,11 +489,52 @@ def maus(s):
     erwartet = round((links - h) * 255 / (b - 3 * h))
     warten_bis(lambda: s.wert() == erwartet or s.wert(), f"the scaled thumb dragged to {erwartet}")
 
+    # As in Safari, a click that focuses nothing and leaves the focus nowhere: the page puts
+    # the focus on the radio item or the button clicked, so that the keys reach the form.
+    s.seite.auswerten("addEventListener('mousedown', (e) => { e.preventDefault(); "
+                      "document.activeElement.blur(); }, true); true")
+    s.tippen(s.knopf("bloecke", 2))
+    warten_bis(lambda: s.fokus() == "bloecke:2" or s.fokus(), "the focus on the clicked item")
+    s.seite.taste("ArrowDown")
+    warten_bis(lambda: s.zustand()["bloecke"] == 3 or s.zustand(), "Down after the click")
+    s.orte = json.loads(s.seite.auswerten(ORTE))
+    s.tippen(s.mitte("Button1"))
+    warten_bis(lambda: s.fokus() == "Button1" or s.fokus(), "the focus on the clicked button")
+
+
+def wiederholung_messen(s):
+    """Held three times, the right arrow steps, not again before the first delay, and
+    then at each repeat delay. A loaded machine may only delay a timer: the shortest of the
+    three first delays and the shortest repeat show the delays the page asked for."""
+    s.seite.auswerten(ZEITEN_MESSEN)
+    for _ in range(3):
+        s.seite.druecken(*s.rechts_pfeil())
+        time.sleep(0.45)
+        s.seite.loslassen(*s.rechts_pfeil())
+        time.sleep(0.1)
+    zeiten = s.seite.auswerten("zeiten")
+    unten, schritte = zeiten["unten"], zeiten["schritte"]
+    pruefen(len(unten) == 3, f"{len(unten)} presses seen")
+    erste, wiederholungen = [], []
+    for i, t in enumerate(unten):
+        bis = unten[i + 1] if i + 1 < len(unten) else float("inf")
+        eigene = [z - t for z in schritte if t <= z < bis]
+        pruefen(len(eigene) >= 3, f"hold {i + 1}: steps at {[round(z) for z in eigene]} ms")
+        erste.append(eigene[1] - eigene[0])
+        wiederholungen += [b - a for a, b in zip(eigene[1:], eigene[2:])]
+    ms = ERSTE_VERZOEGERUNG * 1000, WIEDERHOLUNG * 1000
+    pruefen(min(erste) >= ms[0] - 5 and min(erste) <= ms[0] + 100,
+            f"the first repeat after {[round(z) for z in erste]} ms, not {ms[0]:.0f}")
+    pruefen(min(wiederholungen) >= ms[1] - 5 and min(wiederholungen) <= ms[1] + 25,
+            f"repeats after {[round(z) for z in wiederholungen]} ms, not {ms[1]:.0f}")
+    s.modell.setzen(s.wert())
+
 
 def halten(s):
     """A held arrow steps once, then again after the first delay and at each repeat while it
     is held and the pointer is on it; a held trough steps until the thumb reaches the
     pointer."""
+    wiederholung_messen(s)
     b, h = s.leisten_masse()
     vorher = s.wert()
     s.seite.druecken(*s.rechts_pfeil())
@@ -556,7 +628,7 @@ def beruehrung(s):
 def schliessen(s):
     """"schließen" closes a tab that the page alone has been in, at Space and not at Enter;
     where the browser keeps the page (a tab with history, a frame in another page) the page
-    says that the program has ended, and its button starts it again."""
+    says that the program has ended, with the focus on its button, which starts it again."""
     browser = s.seite.browser
     browser.befehl("Target.setDiscoverTargets", discover=True)
     allein = browser.seite(s.url)
@@ -599,11 +671,12 @@ def schliessen(s):
         warten_bis(lambda: im_rahmen.auswerten(
             "!!document.querySelector('#programm > .form:not([hidden]) .grafik')") or "no form",
             "the form in the frame")
-        s.tippen(s.mitte("Button2"), "touch")
+        # The frame is at the page's top left; the form stands centred in it.
+        knopf = im_rahmen.auswerten(
+            "(() => { const r = document.querySelector('[data-name=Button2]')"
+            ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        s.tippen(knopf, "touch")
         beendet_pruefen(im_rahmen)
-        s.seite.taste("Tab")
-        warten_bis(lambda: im_rahmen.auswerten("document.activeElement.id") == "neu_starten"
-                   or im_rahmen.auswerten("document.activeElement.id"), "Tab to Neu starten")
         s.seite.taste("Enter")
         warten_bis(lambda: im_rahmen.auswerten(
             "!!document.querySelector('#programm > .form:not([hidden]) .grafik') && "
@@ -648,6 +721,13 @@ PROGRAMM_HALTEN = """Object.defineProperty(window, "subnetzmaske_laden", {
   },
 });"""
 BEREIT = "performance.getEntriesByName('subnetzmaske bereit').length > 0"
+# Every shift of the layout since the page began, as Chromium tells it; a shift is told only
+# where there is one, so a quiet while ends the count.
+VERSCHIEBUNGEN = """new Promise((fertig) => {
+  new PerformanceObserver((liste) => fertig(liste.getEntries().map((e) => e.value)))
+    .observe({ type: "layout-shift", buffered: true });
+  setTimeout(() => fertig([]), 300);
+})"""
 # What the accessibility tree tells of every node: role, name, value and states.
 AX_ZUSTAND = ("role", "name", "value")
 
@@ -660,8 +740,8 @@ def ax_zusammenfassung(seite):
 
 def vorab(s):
     """The form the page holds before the program runs is the program's: the same pixels,
-    places and accessibility tree as once it runs; a key and a click before it runs take
-    effect once it does."""
+    places and accessibility tree as once it runs, and nothing shifted from the first paint
+    on; a key and a click before it runs take effect once it does."""
     seite = s.seite
     seite.befehl("Page.enable")
     seite.befehl("Page.addScriptToEvaluateOnNewDocument", source=PROGRAMM_HALTEN)
@@ -680,6 +760,8 @@ def vorab(s):
     pruefen(vorher[1] == nachher[1], "the places differ")
     pruefen(vorher[2] == nachher[2], "the accessibility trees differ: "
             + str([(a, b) for a, b in zip(vorher[2], nachher[2]) if a != b][:3]))
+    verschiebungen = seite.auswerten(VERSCHIEBUNGEN)
+    pruefen(not verschiebungen, f"the layout shifted at load: {verschiebungen}")
     s.zeigt("the start, taken over")
 
     # End on the focused bar, then a click on the second block, before the program runs.
@@ -788,6 +870,8 @@ def beendet_pruefen(seite):
     pruefen(text.split("\n")[0] == "Das Programm wurde beendet.", f"the message {text!r}")
     pruefen(seite.auswerten("document.getElementById('neu_starten').textContent")
             == "Neu starten", "the button to start again")
+    pruefen(seite.auswerten("document.activeElement.id") == "neu_starten",
+            "the focus on the button to start again")
 
 
 FAELLE = {f.__name__: f for f in (start, tastatur, maus, beruehrung, schliessen, vorab, rahmen)}

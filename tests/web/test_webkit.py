@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The page in WebKitGTK, Safari's engine, in a window of its own on an X server (run it
-through tests/e2e/mit-xvfb.sh): it loads the page from its file, waits for the program's form,
+through tests/e2e/mit-xvfb.sh): with JavaScript off it shows only its word why it cannot start,
+centred; with JavaScript on it loads the page from its file, waits for the program's form,
 checks a screenshot of the window as it opens, types on the focused scroll bar with real key
-events from the X server (xdotool) and checks the fields and a screenshot again.
+events from the X server (xdotool) and checks the fields and a screenshot again; then closes
+the program by its button in a view that stays open.
 
 Usage: test_webkit.py PAGE.html SCREENSHOT.png"""
 
@@ -23,6 +25,7 @@ gi.require_version("WebKit2", "4.1")
 from gi.repository import GLib, Gtk, WebKit2  # noqa: E402
 
 import seite_geometrie as g  # noqa: E402
+from test_kein_start import HINTERGRUND, bild_pruefen  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 import xwd_bild  # noqa: E402
@@ -131,7 +134,22 @@ class Fenster:
 def main():
     seite, foto = sys.argv[1:3]
     f = Fenster()
-    f.laden(pathlib.Path(seite).resolve().as_uri())
+    uri = pathlib.Path(seite).resolve().as_uri()
+    einstellungen = f.ansicht.get_settings()
+    einstellungen.set_enable_javascript(False)
+    f.laden(uri)
+
+    def hinweis():
+        try:
+            bild_pruefen(f.bild(), "JavaScript off", HINTERGRUND, True)
+        except AssertionError as fehler:
+            return str(fehler)
+        return True
+
+    # Until WebKit has painted the page in place of the empty window.
+    f.warten_bis(hinweis, "the page without JavaScript")
+    einstellungen.set_enable_javascript(True)
+    f.laden(uri)
     f.warten_bis(lambda: f.auswerten(g.FORM_GEZEIGT) or "no form", "the form shows")
     links, oben, breite, hoehe = f.auswerten(g.FORM_ORT)
     pruefen((breite, hoehe) == g.FORM_GROESSE, f"the form is {breite} x {hoehe}")
@@ -145,6 +163,19 @@ def main():
     f.warten_bis(lambda: (felder := f.auswerten(g.FELDER)) == g.feld_texte(erwartet) or felder,
                  "fields after End, Home, Right x 10")
     g.bild_abwarten(f.bild, ursprung, erwartet, 10, foto, GEDULD)
+
+    # "schließen" by Space: WebKit asks the application to close the view, which this one, like
+    # an app's web view, does not do; the page then says that the program has ended, the focus
+    # on its button, and Enter on it starts the program again.
+    f.tasten("Tab", "Tab", "Tab", "Tab")
+    f.warten_bis(lambda: (fokus := f.auswerten(g.FOKUS)).startswith("Button2") or fokus,
+                 "Tab to schließen")
+    f.tasten("space")
+    f.warten_bis(lambda: f.auswerten("!document.getElementById('beendet').hidden && "
+                                     "document.activeElement.id == 'neu_starten'") or
+                 f.auswerten(g.FOKUS), "the ended notice, the focus on Neu starten")
+    f.tasten("Return")
+    f.warten_bis(lambda: f.auswerten(g.FORM_GEZEIGT) or "no form", "the program started again")
 
 
 if __name__ == "__main__":

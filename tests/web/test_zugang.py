@@ -3,16 +3,21 @@
 hands to AT-SPI, UI Automation and the macOS accessibility API), read before and after an
 address and a mask are typed with real keys: the role, name, value and state of every digit,
 marker, caption and field, of the boxes and radio groups, the radio buttons, the buttons and
-the scroll bar.
+the scroll bar. On the AT-SPI bus, as Orca reads it, the scroll bar tells every new value, and
+a value set there, as a screen reader sets it, moves the bar and the panels follow. Chromium
+runs in a window of its own with its accessibility on.
 
-Usage: test_zugang.py SEITE.html"""
+Usage (inside tests/zugang/mit-bus.sh and an X server): test_zugang.py SEITE.html"""
 
+import os
 import pathlib
 import sys
 
-from cdp import Chromium
-from seite_geometrie import bits
-from test_seite import Sitzung, pruefen
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_sitzung import Atspi, in_der_seite, warten  # noqa: E402
+from cdp import Chromium  # noqa: E402
+from seite_geometrie import bits  # noqa: E402
+from test_seite import Sitzung, pruefen  # noqa: E402
 
 TITEL = {"ip_adresse": "IP-Adresse", "subnetzmaske": "Subnetzmaske",
          "und_ergebnis": "Ergebnis der logischen UND's"}
@@ -127,10 +132,13 @@ def eingabe_pruefen(baum, s):
         knoepfe = [k for k in baum.alle(baum.eines("radiogroup", titel, eingabe))
                    if rolle_von(k) == "radio"]
         gewaehlt = m.adresse if gruppe == "adressen" else m.block
-        # A name's leading blank is not read: " IP-Adresse" is named "IP-Adresse".
-        pruefen([(name_von(k), eigenschaften(k).get("checked")) for k in knoepfe] ==
-                [(item.strip(), "true" if i == gewaehlt else "false")
-                 for i, item in enumerate(items)], f"{titel}: {list(map(beschreiben, knoepfe))}")
+        # An engine may drop a name's leading blank, which is not read: Chromium 156 names
+        # " IP-Adresse" "IP-Adresse", 150 keeps it.
+        pruefen(len(knoepfe) == len(items) and
+                all(name_von(k) in (item, item.lstrip()) and
+                    eigenschaften(k).get("checked") == ("true" if i == gewaehlt else "false")
+                    for i, (k, item) in enumerate(zip(knoepfe, items))),
+                f"{titel}: {list(map(beschreiben, knoepfe))}")
     for knopf in ("Reset", "schlie\u00dfen"):
         pruefen(eigenschaften(baum.eines("button", knopf, eingabe)).get("focusable"),
                 f"{knopf} takes the focus")
@@ -146,19 +154,54 @@ def alles_pruefen(s):
     return baum
 
 
+class Meldungen:
+    """The changes of value that the scroll bar tells on the AT-SPI bus."""
+
+    def __init__(self, regler):
+        self.regler = regler
+        self.zahl = 0
+        self.horcher = Atspi.EventListener.new(self._gemeldet)
+        self.horcher.register("object:property-change:accessible-value")
+
+    def _gemeldet(self, ereignis):
+        if ereignis.source == self.regler:
+            self.zahl += 1
+
+    def abwarten(self, s, schritt):
+        """Runs `schritt` and waits until the bar has told a change and its value on the bus is
+        the model's."""
+        vorher = self.zahl
+        schritt()
+        warten(lambda: self.zahl > vorher and
+               Atspi.Value.get_current_value(self.regler) == s.modell.position,
+               was=f"the bar telling {s.modell.position} on the bus")
+
+
+def vom_bus_setzen(s, regler, wert):
+    """A screen reader sets the bar's value, as VoiceOver's swipe or NVDA's value change does;
+    the bar and the panels follow."""
+    pruefen(Atspi.Value.set_current_value(regler, float(wert)), f"{wert} set on the bus")
+    s.modell.setzen(wert)
+    s.zeigt(f"{wert} set by a screen reader")
+
+
 def main():
     url = pathlib.Path(sys.argv[1]).resolve().as_uri()
-    with Chromium() as browser:
-        s = Sitzung(browser.seite(), url)
+    with Chromium(app=url) as browser:
+        s = Sitzung(browser.app_seite(), url, geladen=True)
+        regler, = in_der_seite(browser.prozess.pid, Atspi.Role.SLIDER)
+        meldungen = Meldungen(regler)
         baum = alles_pruefen(s)
         fokus = [k for k in baum.alle() if eigenschaften(k).get("focused")]
         pruefen([rolle_von(k) for k in fokus] == ["RootWebArea", "slider"],
                 f"focused at the start: {list(map(beschreiben, fokus))}")
-        s.adresse_tippen([192, 168, 1, 10])
+        meldungen.abwarten(s, lambda: s.adresse_tippen([192, 168, 1, 10]))
         alles_pruefen(s)
         s.andere_adresse()
         alles_pruefen(s)
-        s.adresse_tippen([255, 255, 255, 0])
+        meldungen.abwarten(s, lambda: s.adresse_tippen([255, 255, 255, 0]))
+        alles_pruefen(s)
+        vom_bus_setzen(s, regler, 224)
         alles_pruefen(s)
     print("zugang: passed")
 

@@ -24,18 +24,30 @@ void forms_zerstoeren(void* /*nichts*/) {
   laufende_forms.clear();
 }
 
+// How long a closed window may take to go, in milliseconds: an embedding (an app's web view)
+// may report it closed and keep it.
+constexpr double schliessen_frist = 500;
+
+// The window is still there.
+void noch_da(void* /*nichts*/) {
+  beendet_zeigen();
+}
+
 }  // namespace
 
 // A page cannot end itself: it closes its window where the browser allows it (a window that
-// a script opened, or a tab with nothing to go back to); otherwise the page says that the
-// program has ended and offers to start it again.
+// a script opened, or a tab with nothing to go back to); otherwise, or where the window is
+// still there shortly after, the page says that the program has ended and offers to start it
+// again.
 void form_geschlossen(TForm& form) {
   if (&form != hauptform) {
     return;
   }
   hauptform = nullptr;
   emscripten_set_timeout(forms_zerstoeren, 0, nullptr);
-  if (!fenster_schliessen()) {
+  if (fenster_schliessen()) {
+    emscripten_set_timeout(noch_da, schliessen_frist, nullptr);
+  } else {
     beendet_zeigen();
   }
 }

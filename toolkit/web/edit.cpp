@@ -5,6 +5,8 @@
 TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
   fenster_einsetzen(std::make_unique<Fenster>(*this, "input", "feld"));
   fenster().element.eigenschaft("type", "text");
+  // A form field wants a name, which no screen reader reads.
+  fenster().element.eigenschaft("name", "feld" + std::to_string(fenster().element.nummer()));
 }
 
 TEdit::~TEdit() = default;

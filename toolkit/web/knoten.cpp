@@ -99,8 +99,9 @@ EM_JS(int, js_schliessen, (), {
   return window.closed;
 });
 EM_JS(void, js_beendet, (), {
-  document.getElementById("programm").hidden = true;
+  document.getElementById("programm").remove();
   document.getElementById("beendet").hidden = false;
+  document.getElementById("neu_starten").focus();
 });
 // clang-format on
 

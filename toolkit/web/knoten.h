@@ -56,5 +56,6 @@ void seiten_titel(const std::string& titel);
 
 // Closes the page's window where the browser lets a script do so; false where it does not.
 bool fenster_schliessen();
-// Shows the page's word that the program has ended in place of the form.
+// Shows the page's word that the program has ended in place of the form, the focus on its
+// button that starts it again.
 void beendet_zeigen();

@@ -15,10 +15,8 @@ namespace {
 constexpr double erste_verzoegerung = 200;
 constexpr double wiederholung = 50;
 
-// A wheel notch: 100 CSS pixels in Chromium, 3 lines in Firefox. Smaller turns (a touchpad)
-// add up to a notch.
+// A wheel notch in pixels, as Chromium gives it. Smaller turns (a touchpad) add up to a notch.
 constexpr double pixel_je_raste = 100;
-constexpr double zeilen_je_raste = 3;
 
 // The bar drawn as the Windows scroll bar (arrow buttons as wide as the bar is high, a thumb
 // of the same width, the trough between), with the mouse's, the wheel's and the keys'
@@ -221,9 +219,13 @@ struct leisten_fenster final : TWinControl::Fenster {
     }
   }
 
-  // deltaMode 0 is pixels, 1 lines, 2 pages.
+  // deltaMode 0 is pixels, 1 lines, 2 pages. In lines a notch comes as one event of as many
+  // lines as the system scrolls for it (Firefox: 3, which it doubles by default); less than a
+  // line adds up.
   void drehen(const ::ereignis& e) {
-    const double raste = e.knopf == 0 ? pixel_je_raste : e.knopf == 1 ? zeilen_je_raste : 1;
+    const double raste = e.knopf == 0   ? pixel_je_raste
+                         : e.knopf == 1 ? std::max(std::abs(e.x), 1.0)
+                                        : 1;
     rest_ += e.x / raste;
     // A notch of a wheel that reports less (some systems give 53 pixels) is still one step.
     if (std::abs(rest_) < 1 && std::abs(e.x) >= raste / 3) {

@@ -1,8 +1,26 @@
 // The page around the program: it starts the program once the form that the page holds is
-// painted in the embedded face (schrift.js), hands it the events of its form, and scales the
-// form down where the screen is smaller than it.
+// painted in the embedded face, hands it the events of its form, and scales the form where the
+// screen asks for it.
 "use strict";
 (() => {
+  // Without WebAssembly (Safari's Lockdown Mode) the page says why the program cannot start,
+  // in place of the form it holds.
+  const programm = document.getElementById("programm");
+  if (typeof WebAssembly !== "object") {
+    programm.remove();
+    document.getElementById("ohne_wasm").hidden = false;
+    return;
+  }
+
+  // The module's bytes, decoded natively where the browser can.
+  const base64_bytes = (text) => {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+    const zeichen = atob(text);
+    const ergebnis = new Uint8Array(zeichen.length);
+    for (let i = 0; i < zeichen.length; i++) ergebnis[i] = zeichen.charCodeAt(i);
+    return ergebnis;
+  };
+
   // Every DOM event the controls answer, as the program numbers them (toolkit/web/fenster.h);
   // the program finds the control by data-nr.
   const arten = {
@@ -45,20 +63,54 @@
     }, { passive: false });
   }
 
-  // The form at its own size where the page has room for it, else scaled down as a whole.
-  // The page's layout viewport (clientWidth) is what counts: a phone zoomed out to a wide page
-  // reports a wider window. The box around the form takes the scaled size, so that nothing
-  // widens the page.
-  const programm = document.getElementById("programm");
+  // Chromium moves a finger's tap to a nearby element that answers clicks: the scroll bars,
+  // which answer the pointer through the document, say they answer them, lest a tap on an
+  // arrow press the button beside it.
+  for (const leiste of programm.querySelectorAll(".leiste")) {
+    leiste.addEventListener("click", () => {});
+  }
+
+  // The form's scale. On a desktop it keeps its own size, so that the browser's zoom enlarges
+  // it in proportion (the page scrolls where it no longer fits). A touch device whose screen
+  // is smaller than the form (a phone, a tablet held upright) fits it into the layout
+  // viewport, which pinch zoom leaves alone. In full screen (F11) it fills the screen. The
+  // screen decides only on a touch device: Firefox reports it smaller as it zooms.
+  const vollbild = matchMedia("(display-mode: fullscreen)");
+  const beruehrung = matchMedia("(pointer: coarse)");
+  const massstab = (breite, hoehe) => {
+    const seite = document.documentElement;
+    const passend = Math.min(seite.clientWidth / breite, seite.clientHeight / hoehe);
+    if (vollbild.matches) return passend;
+    const kleiner_schirm = screen.width < breite || screen.height < hoehe;
+    return beruehrung.matches && kleiner_schirm ? Math.min(1, passend) : 1;
+  };
+  // A minimum font size (a browser's setting for low vision) enlarges the texts and not the
+  // places the program gives them: the whole form is enlarged instead (CSS zoom, which the
+  // minimum respects), until its smallest text, the form's own, has that size. The smallest
+  // text the browser shows was measured by the page's first script.
+  const schrift_zoom = (form) => Math.max(1,
+    Number(document.documentElement.dataset.kleinsteSchrift) /
+    parseFloat(getComputedStyle(form).fontSize));
+  // The box around the form takes the scaled size, so that the page scrolls it as it is
+  // shown; it stands centred at whole pixels, or from the top left where it is larger than the
+  // page. The form's own size, which the program gives it once, is taken before it is zoomed.
+  const rand = (platz, laenge) => `${Math.max(0, Math.floor((platz - laenge) / 2))}px`;
+  let eigene_groesse = null;
   const einpassen = () => {
     const form = programm.firstElementChild;
     if (!form) return;
+    eigene_groesse ??= [form.offsetWidth, form.offsetHeight];
+    const zoom = schrift_zoom(form);
+    form.style.zoom = zoom !== 1 ? zoom : "";
+    const [breite, hoehe] = eigene_groesse.map((l) => l * zoom);
+    const faktor = massstab(breite, hoehe);
+    form.style.transform = faktor !== 1 ? `scale(${faktor})` : "";
     const seite = document.documentElement;
-    const faktor = Math.min(1, seite.clientWidth / form.offsetWidth,
-      seite.clientHeight / form.offsetHeight);
-    form.style.transform = faktor < 1 ? `scale(${faktor})` : "";
-    programm.style.width = `${form.offsetWidth * faktor}px`;
-    programm.style.height = `${form.offsetHeight * faktor}px`;
+    Object.assign(programm.style, {
+      width: `${breite * faktor}px`, height: `${hoehe * faktor}px`,
+      marginLeft: rand(seite.clientWidth, breite * faktor),
+      marginTop: rand(seite.clientHeight, hoehe * faktor),
+    });
   };
 
   // The keyboard focus on the form's first control that takes it, as when a window first
@@ -88,11 +140,19 @@
   };
   fokus_geben(programm.firstElementChild);
 
+  // Safari focuses no button or radio button that is clicked: the focus goes where the click
+  // went, so that the keys reach the form as in the other browsers.
+  document.addEventListener("click", (e) => {
+    const ziel = e.target instanceof Element ?
+      e.target.closest(".form button, .form input[type=radio]") : null;
+    if (ziel && document.activeElement !== ziel) ziel.focus({ preventScroll: true });
+  });
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
   addEventListener("resize", einpassen);
-  // The program starts after the first frame with the face, so that nothing it does holds back
-  // the form's first paint (Firefox loads a face from its bytes in the background); where the
-  // page gets no frames (a tab in the background), it starts anyway.
+  for (const abfrage of [vollbild, beruehrung]) abfrage.addEventListener("change", einpassen);
+  // The program starts after the first frame with the faces (the stylesheet's, which a browser
+  // may decode in the background), so that nothing it does holds back the form's first paint;
+  // where the page gets no frames (a tab in the background), it starts anyway.
   // It is ready when its factory returns (the module is compiled without waiting); the mark
   // tells whoever measures the page when the frame after that is done.
   let gestartet = false;
@@ -106,6 +166,7 @@
     });
   };
   requestAnimationFrame(einpassen);
-  document.fonts.ready.then(() => requestAnimationFrame(() => setTimeout(starten)));
+  const faces = ["400", "700"].map((gewicht) => document.fonts.load(`${gewicht} 1em Formular`));
+  Promise.all(faces).then(() => requestAnimationFrame(() => setTimeout(starten)));
   setTimeout(starten, 500);
 })();

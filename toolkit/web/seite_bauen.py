@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Puts the browser build into one page: the program (Emscripten's JavaScript, its WebAssembly
 taken out of it for the page's script to decode), the form as it stands at start (markup and
-style, made by form_vorab.js), the page's script and stylesheet, the embedded face, the main
+style, made by form_vorab.js), the page's two scripts and its stylesheet, the embedded face, the main
 icon and the face's licence. The page's Content-Security-Policy allows nothing but its own
-script and stylesheet, by their hashes, WebAssembly, and the icon.
-Usage: seite_bauen.py VORLAGE STIL SCHRIFT_SKRIPT SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL
-       SCHRIFT_FETT SYMBOL FORMULAR LIZENZ AUSGABE"""
+scripts and stylesheet, by their hashes, WebAssembly, the face and the icon.
+Usage: seite_bauen.py VORLAGE STIL KOPF_SKRIPT SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL SCHRIFT_FETT
+       SYMBOL FORMULAR LIZENZ AUSGABE"""
 
 import base64
 import hashlib
@@ -26,6 +26,13 @@ def b64(pfad):
 
 def hash_von(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
+
+
+def richtlinie(skripte, stil):
+    """The page's Content-Security-Policy."""
+    return ("default-src 'none'; script-src " + " ".join(map(hash_von, skripte)) +
+            " 'wasm-unsafe-eval'; style-src " + hash_von(stil) +
+            "; font-src data:; img-src data:; base-uri 'none'; form-action 'none'")
 
 
 def titel(formular):
@@ -52,20 +59,17 @@ def modul_heraus(programm):
 
 
 def main():
-    (vorlage, stil, schrift_skript, skript, programm, vorab, normal, fett, symbol, formular,
+    (vorlage, stil, kopf_skript, skript, programm, vorab, normal, fett, symbol, formular,
      lizenz_datei, ausgabe) = sys.argv[1:13]
-    schrift_code = (lesen(schrift_skript).replace("@SCHRIFT_NORMAL@", b64(normal))
-                    .replace("@SCHRIFT_FETT@", b64(fett)))
+    kopf = lesen(kopf_skript)
     programm_code, modul = modul_heraus(lesen(programm))
     code = programm_code + "\n" + lesen(skript).replace("@MODUL@", modul)
     form = json.loads(lesen(vorab))
-    css = lesen(stil) + form["css"]
-    csp = ("default-src 'none'; script-src " + hash_von(schrift_code) + " " + hash_von(code)
-           + " 'wasm-unsafe-eval'; style-src "
-           + hash_von(css) + "; img-src data:; base-uri 'none'; form-action 'none'")
-    teile = {"@CSP@": csp, "@TITEL@": titel(formular),
+    css = (lesen(stil).replace("@SCHRIFT_NORMAL@", b64(normal))
+           .replace("@SCHRIFT_FETT@", b64(fett)) + form["css"])
+    teile = {"@CSP@": richtlinie([kopf, code], css), "@TITEL@": titel(formular),
              "@SYMBOL@": "data:image/x-icon;base64," + b64(symbol),
-             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@SCHRIFT_SKRIPT@": schrift_code,
+             "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@KOPF_SKRIPT@": kopf,
              "@SKRIPT@": code, "@NUMMERN@": form["nummern"], "@FORM@": form["html"]}
     seite = lesen(vorlage)
     # One pass, so that nothing put in is searched again.
