@@ -103,6 +103,12 @@ class Chromium:
             argumente.append("--no-sandbox")
         return argumente
 
+    def _umgebung(self):
+        """A window on the accessibility bus whatever the desktop's settings say: Chromium
+        otherwise joins it only where the user's settings turn accessibility on (as a screen
+        reader's first start does), which a new account's do not."""
+        return dict(os.environ, ACCESSIBILITY_ENABLED="1") if self.app else None
+
     def _starten(self):
         profil = os.path.join(self.ordner, "profil")
         # No offer to translate the German page, which a screen reader would read out first.
@@ -113,7 +119,7 @@ class Chromium:
             # A process group of its own: the browser's helpers end with it.
             self.prozess = subprocess.Popen(self._argumente(profil), stdin=subprocess.DEVNULL,
                                             stdout=protokoll, stderr=protokoll,
-                                            start_new_session=True)
+                                            env=self._umgebung(), start_new_session=True)
         port_datei = os.path.join(profil, "DevToolsActivePort")
         warten_bis(lambda: self._port_bekannt(port_datei) or
                    f"no DevToolsActivePort; browser exit code {self.prozess.poll()}",
