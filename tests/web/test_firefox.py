@@ -256,9 +256,10 @@ def sehhilfe(seite):
         laden(fx, seite, viewport=False)
         pruefen(fx.auswerten("devicePixelRatio") == 2, "two pixels per CSS pixel")
         breite, hoehe = fx.auswerten(g.FORM_ORT)[2:]
-        erwartet = [v * 18 / 11 for v in g.FORM_GROESSE]
-        pruefen(abs(breite - erwartet[0]) < 1 and abs(hoehe - erwartet[1]) < 1,
-                f"the form is {breite} x {hoehe}, not {erwartet}, in a viewport of "
+        # Firefox 140 rounds a zoom up to 64ths (18/11 becomes 105/64), later ones do not.
+        faktoren = [breite / g.FORM_GROESSE[0], hoehe / g.FORM_GROESSE[1]]
+        pruefen(all(18 / 11 - 0.002 < f < 18 / 11 + 1 / 64 for f in faktoren),
+                f"the form is {breite} x {hoehe}, not enlarged by 18/11, in a viewport of "
                 f"{fx.auswerten('[innerWidth, innerHeight]')}")
         fehler = fx.auswerten(VERDECKT)
         pruefen(not fehler, "with texts of at least 18 pixels: " + "; ".join(fehler))
