@@ -148,11 +148,16 @@ class Chromium_lauf:
                       if m == "Tracing.dataCollected" for e in p["value"]]
         haupt = {(e["pid"], e["tid"]) for e in ereignisse
                  if e.get("name") == "thread_name" and e["args"].get("name") == "CrRendererMain"}
+        # Paint nests a Paint of each paint layer inside the document's: each part's time is
+        # counted once, from its outermost events.
         summen = collections.Counter()
-        for e in ereignisse:
+        bis = collections.defaultdict(int)
+        for e in sorted(ereignisse, key=lambda e: e.get("ts", 0)):
             if (e.get("pid"), e.get("tid")) in haupt and e.get("ph") == "X":
                 for teil, namen in SPUR_TEILE.items():
-                    if e["name"] in namen:
+                    ort = (e["pid"], e["tid"], teil)
+                    if e["name"] in namen and e["ts"] >= bis[ort]:
+                        bis[ort] = e["ts"] + e.get("dur", 0)
                         summen[teil] += e.get("dur", 0) / 1000
         return summen
 
