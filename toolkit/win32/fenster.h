@@ -110,7 +110,7 @@ void form_geschlossen(const TForm& form);
 int zeilen_hoehe(const TFont& font, UINT dpi);
 
 // A group box's caption, with the box repainted around it.
-void caption_zeigen(HWND box, const std::string& caption);
+void box_beschriften(HWND box, const std::string& caption);
 
 // The window's IAccessible (zugang.cpp), as WM_GETOBJECT answers it for OBJID_CLIENT; it is
 // told when the window goes.
