@@ -74,6 +74,11 @@ class TCanvas {
   // (0 for square ones), filled with `fuellung`.
   virtual void RoundRect(const TRect& flaeche, int ellipse, TColor fuellung) = 0;
 
+  // A corner ellipse of a few pixels (a marker's) is drawn as the Windows shape draws it at 96
+  // dots per inch, the outline's corner pixel left out: Qt's and GDI's own arcs of that size
+  // come out square or differ from corner to corner once scaled.
+  static constexpr bool klein_abgerundet(int ellipse) { return ellipse > 0 && ellipse <= 3; }
+
  protected:
   ~TCanvas() = default;
 };
