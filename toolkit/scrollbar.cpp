@@ -65,7 +65,7 @@ void TScrollBar::rad_gedreht(int drehung) {
   }
 }
 
-void TScrollBar::SetZugang(zugangs_quelle name, zugangs_quelle beschreibung) {
+void TScrollBar::zugang_setzen(zugangs_quelle name, zugangs_quelle beschreibung) {
   zugangs_name_ = std::move(name);
   zugangs_beschreibung_ = std::move(beschreibung);
   ZugangGeaendert(zugang::name);

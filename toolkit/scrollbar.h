@@ -41,9 +41,9 @@ class TScrollBar : public TWinControl {
   // What a screen reader hears of the bar besides its value: a name and a description that
   // the window derives from its own state, computed only when a screen reader asks.
   using zugangs_quelle = std::function<std::string()>;
-  void SetZugang(zugangs_quelle name, zugangs_quelle beschreibung);
-  const zugangs_quelle& ZugangsName() const { return zugangs_name_; }
-  const zugangs_quelle& ZugangsBeschreibung() const { return zugangs_beschreibung_; }
+  void zugang_setzen(zugangs_quelle name, zugangs_quelle beschreibung);
+  const zugangs_quelle& zugangs_name() const { return zugangs_name_; }
+  const zugangs_quelle& zugangs_beschreibung() const { return zugangs_beschreibung_; }
   // Tells a listening screen reader that the name or the description may have changed.
   enum class zugang { name, beschreibung };
   void ZugangGeaendert(zugang art);

@@ -48,8 +48,8 @@ zugangs_angaben zugang_beschreiben(const TControl& control) {
     a.name = gruppe->Caption();
   } else if (const auto* leiste = dynamic_cast<const TScrollBar*>(&control)) {
     a.rolle = rolle_t::bildlaufleiste;
-    a.name = aus_quelle(leiste->ZugangsName(), leiste->AccessibleName());
-    a.beschreibung = aus_quelle(leiste->ZugangsBeschreibung(), "");
+    a.name = aus_quelle(leiste->zugangs_name(), leiste->AccessibleName());
+    a.beschreibung = aus_quelle(leiste->zugangs_beschreibung(), "");
     a.wert = std::to_string(leiste->Position());
   } else if (const auto* knopf = dynamic_cast<const TButton*>(&control)) {
     a.rolle = rolle_t::knopf;

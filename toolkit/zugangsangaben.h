@@ -34,7 +34,7 @@ struct zugangs_angaben {
 //   own (a digit) has its caption as its value: "IP-Adresse, 1. Block, Bit 1", "1";
 // - a marker is a read-only check box, checked exactly when red;
 // - a field shows results: read-only, named by its accessible name;
-// - the scroll bar is named and described by what the window says (TScrollBar::SetZugang),
+// - the scroll bar is named and described by what the window says (TScrollBar::zugang_setzen),
 //   else by its accessible name.
 zugangs_angaben zugang_beschreiben(const TControl& control);
 // The radio group's item `index`: checked when chosen.
