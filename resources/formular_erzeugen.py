@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Turns a form description (a Qt Designer .ui file) into the C++ that builds the form on our
 control layer: every stored control in the order the file lists it, with its name, font,
-place, captions and items, then the event bindings. Both backends compile what it writes.
+place, captions and items, then the event bindings. Every backend compiles what it writes.
 Usage: formular_erzeugen.py FORM.ui OUTPUT.cpp HEADER"""
 
 import sys

@@ -16,5 +16,8 @@ class TButton : public TWinControl {
   TNotifyEvent OnClick;
 
  private:
+  // The backend's part: show the stored caption.
+  void caption_zeigen();
+
   std::string caption_;
 };

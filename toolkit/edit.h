@@ -22,6 +22,10 @@ class TEdit : public TWinControl, public textfeld {
   void FontChanged() override;
 
  private:
+  // The backend's part: show the stored text; enable or disable the field as stored.
+  void text_zeigen();
+  void enabled_zeigen();
+
   std::string text_;
   bool enabled_ = true;
 };

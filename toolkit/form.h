@@ -35,5 +35,8 @@ class TForm : public TWinControl {
   void BoundsChanged(const TRect& vorher) override;
 
  private:
+  // The backend's part: show the stored caption.
+  void caption_zeigen();
+
   std::string caption_;
 };

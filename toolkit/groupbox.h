@@ -14,5 +14,8 @@ class TGroupBox : public TWinControl {
   void SetCaption(std::string caption);
 
  private:
+  // The backend's part: show the stored caption.
+  void caption_zeigen();
+
   std::string caption_;
 };

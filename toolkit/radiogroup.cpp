@@ -1,5 +1,6 @@
 #include "radiogroup.h"
 
+#include <algorithm>
 #include <utility>
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {
@@ -18,4 +19,14 @@ void TRadioGroup::SetItemIndex(int index) {
   if (index >= 0 && index < static_cast<int>(items_.size())) {
     ausloesen(OnClick, this);
   }
+}
+
+int TRadioGroup::weiter_waehlen(int schritt) {
+  const int anzahl = static_cast<int>(items_.size());
+  if (anzahl == 0) {
+    return -1;
+  }
+  const int neu = (std::max(item_index_, 0) + schritt + anzahl) % anzahl;
+  SetItemIndex(neu);
+  return neu;
 }

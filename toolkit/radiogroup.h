@@ -28,9 +28,16 @@ class TRadioGroup : public TWinControl {
 
   TNotifyEvent OnClick;
 
+  // An arrow key on an item: chooses the next item (schritt 1) or the one before (-1),
+  // wrapping round at the ends, from the first where none is chosen; returns its index. For a
+  // backend whose platform does not move the choice itself.
+  int weiter_waehlen(int schritt);
+
  private:
-  // The backend's part: make one radio button for each item, the chosen one checked; check
-  // the button of `index` alone (none when there is no such item), without raising anything.
+  // The backend's part: show the stored caption; make one radio button for each item, the chosen
+  // one checked; check the button of `index` alone (none when there is no such item), without
+  // raising anything.
+  void caption_zeigen();
   void knoepfe_bauen();
   void knopf_waehlen(int index);
 

@@ -19,7 +19,53 @@ void TScrollBar::SetPosition(int position) {
   ausloesen(OnChange, this);
 }
 
-void TScrollBar::SetZugang(zugangs_quelle name, zugangs_quelle beschreibung) {
+TScrollBar::aktion TScrollBar::aktion_der_taste(taste t) {
+  switch (t) {
+    case taste::links:
+    case taste::hoch:
+    case taste::bild_hoch:
+      return aktion::zurueck;
+    case taste::rechts:
+    case taste::runter:
+    case taste::bild_runter:
+      return aktion::vor;
+    case taste::pos1:
+      return aktion::anfang;
+    case taste::ende:
+      return aktion::ende;
+  }
+  return aktion::vor;
+}
+
+// Small and large change are both 1.
+void TScrollBar::ausfuehren(aktion a) {
+  switch (a) {
+    case aktion::zurueck:
+      SetPosition(position_ - 1);
+      break;
+    case aktion::vor:
+      SetPosition(position_ + 1);
+      break;
+    case aktion::anfang:
+      SetPosition(min_);
+      break;
+    case aktion::ende:
+      SetPosition(max_);
+      break;
+  }
+}
+
+void TScrollBar::rad_gedreht(int drehung) {
+  rad_rest_ += drehung;
+  for (; rad_rest_ >= raste; rad_rest_ -= raste) {
+    ausfuehren(aktion::zurueck);
+  }
+  for (; rad_rest_ <= -raste; rad_rest_ += raste) {
+    ausfuehren(aktion::vor);
+  }
+}
+
+void TScrollBar::zugang_setzen(zugangs_quelle name, zugangs_quelle beschreibung) {
   zugangs_name_ = std::move(name);
   zugangs_beschreibung_ = std::move(beschreibung);
   ZugangGeaendert(zugang::name);

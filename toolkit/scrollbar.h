@@ -24,12 +24,26 @@ class TScrollBar : public TWinControl {
 
   TNotifyEvent OnChange;
 
+  // What the user asks of the bar with a key or a click, whatever the platform calls it.
+  enum class aktion { zurueck, vor, anfang, ende };
+  // The keys the bar takes, as each backend names its platform's keys.
+  enum class taste { links, rechts, hoch, runter, bild_hoch, bild_runter, pos1, ende };
+  // Left/Up/Page Up step back, Right/Down/Page Down step on, Home and End jump to the ends.
+  static aktion aktion_der_taste(taste t);
+  void ausfuehren(aktion a);
+
+  // A turn of the wheel in 120ths of a notch, turned up (away from the user) positive: each
+  // whole notch is a step back, a turn down a step on, and what is left of a notch is added to
+  // the next turn. Backends scale their platform's delta to these units.
+  static constexpr int raste = 120;
+  void rad_gedreht(int drehung);
+
   // What a screen reader hears of the bar besides its value: a name and a description that
   // the window derives from its own state, computed only when a screen reader asks.
   using zugangs_quelle = std::function<std::string()>;
-  void SetZugang(zugangs_quelle name, zugangs_quelle beschreibung);
-  const zugangs_quelle& ZugangsName() const { return zugangs_name_; }
-  const zugangs_quelle& ZugangsBeschreibung() const { return zugangs_beschreibung_; }
+  void zugang_setzen(zugangs_quelle name, zugangs_quelle beschreibung);
+  const zugangs_quelle& zugangs_name() const { return zugangs_name_; }
+  const zugangs_quelle& zugangs_beschreibung() const { return zugangs_beschreibung_; }
   // Tells a listening screen reader that the name or the description may have changed.
   enum class zugang { name, beschreibung };
   void ZugangGeaendert(zugang art);
@@ -41,6 +55,7 @@ class TScrollBar : public TWinControl {
   int min_ = 0;
   int max_ = 100;
   int position_ = 0;
+  int rad_rest_ = 0;
   zugangs_quelle zugangs_name_;
   zugangs_quelle zugangs_beschreibung_;
 };

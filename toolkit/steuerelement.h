@@ -10,9 +10,9 @@
 
 // The control layer the window is written against: the controls of the form, with the names
 // and the behaviour of the Windows component library the window was designed on. Nothing here
-// names Qt or Win32; each backend (toolkit/qt, toolkit/win32) implements the windowed
-// controls on its platform. Graphic controls (labels, shapes) have no window of their own:
-// their parent paints them and tells screen readers about them.
+// names a platform; each backend (toolkit/qt, toolkit/win32, toolkit/web) implements the
+// hooks toolkit/README.md lists. Graphic controls (labels, shapes) have no window of their
+// own: their parent paints them and tells screen readers about them.
 
 inline constexpr TColor clBlack = 0x000000;
 
@@ -73,6 +73,11 @@ class TCanvas {
   // A rectangle with a black one-pixel outline, rounded corners of the given ellipse size
   // (0 for square ones), filled with `fuellung`.
   virtual void RoundRect(const TRect& flaeche, int ellipse, TColor fuellung) = 0;
+
+  // A corner ellipse of a few pixels (a marker's) is drawn as the Windows shape draws it at 96
+  // dots per inch, the outline's corner pixel left out: Qt's and GDI's own arcs of that size
+  // come out square or differ from corner to corner once scaled.
+  static constexpr bool klein_abgerundet(int ellipse) { return ellipse > 0 && ellipse <= 3; }
 
  protected:
   ~TCanvas() = default;
@@ -151,7 +156,8 @@ class TWinControl : public TControl {
   // The control of that name, this one or any inside it; null if there is none.
   TControl* FindControl(std::string_view name);
 
-  // The platform's window (a QWidget* or an HWND), for the backend and its tests.
+  // The platform's window, for the backend and its tests: a QWidget* on Qt, an HWND on Win32,
+  // the backend's Fenster* in the browser.
   void* Handle() const;
 
   // Repaints the part of the window where a graphic control lies.

@@ -157,7 +157,7 @@ TForm1::TForm1() {
 // AND. Both are computed when asked for; the listeners run after the handlers, once the choice
 // and the panels are up to date.
 void TForm1::leiste_vorlesen() {
-  ScrollBar1->SetZugang(
+  ScrollBar1->zugang_setzen(
       [this] {
         const auto wahl = [](const TRadioGroup* gruppe) {
           return gruppe->Items().at(static_cast<std::size_t>(gruppe->ItemIndex()));

@@ -65,7 +65,7 @@ class Stil : public QObject {
   void wie_windows();
 
  private:
-  TStil eigener;
+  klassischer_stil eigener;
   std::unique_ptr<QStyle> windows;
 };
 

@@ -14,7 +14,6 @@ TButton::TButton(TWinControl* parent) : TWinControl(parent) {
 
 TButton::~TButton() = default;
 
-void TButton::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
+void TButton::caption_zeigen() {
   static_cast<QPushButton*>(fenster().widget)->setText(QString::fromStdString(caption_));
 }

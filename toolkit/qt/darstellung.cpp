@@ -14,7 +14,7 @@
 #include "hauptsymbol.xpm"
 
 void darstellung_einrichten() {
-  QApplication::setStyle(new TStil);
+  QApplication::setStyle(new klassischer_stil);
   // Faces the form names that Linux desktops lack, mapped onto the nearest metric matches.
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans"});

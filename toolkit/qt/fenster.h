@@ -1,6 +1,6 @@
 #pragma once
 
-// The Qt backend's side of the control layer. It implements, on Qt Widgets:
+// The Qt backend's side of the control layer: the hooks toolkit/README.md lists, on Qt Widgets.
 // - TWinControl: the window (a QWidget) behind each windowed control, its place, font and
 //   name (the widget's object name), and the painting of its graphic controls;
 // - TForm, TGroupBox, TRadioGroup, TScrollBar, TButton, TEdit, TApplication;
@@ -8,6 +8,11 @@
 //   events of labels and markers;
 // - TCanvas over a QPainter;
 // - what screen readers see of every control, graphic ones included (zugang.h).
+// Where it differs: Handle() is the QWidget*. Qt's scroll bar and radio buttons take the
+// pointer themselves; only the keys and the wheel go through the shared table and remainder.
+// Buttons, fields and radio items are presented by Qt's own accessible interfaces; of the
+// shared description, a label's value on AT-SPI is its caption whatever its name, and a
+// marker's checked state is also its value, "1" or "0".
 // Tests of this backend reach the widgets through qt_widget().
 
 #include <QFont>

@@ -19,8 +19,7 @@ TForm::TForm() : TWinControl(nullptr) {
 
 TForm::~TForm() = default;
 
-void TForm::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
+void TForm::caption_zeigen() {
   fenster().widget->setWindowTitle(QString::fromStdString(caption_));
 }
 

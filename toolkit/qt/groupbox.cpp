@@ -19,7 +19,6 @@ TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
 
 TGroupBox::~TGroupBox() = default;
 
-void TGroupBox::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
+void TGroupBox::caption_zeigen() {
   static_cast<QGroupBox*>(fenster().widget)->setTitle(QString::fromStdString(caption_));
 }

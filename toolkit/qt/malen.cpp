@@ -43,11 +43,8 @@ qreal stiftbreite(const QPainter& painter) {
   return std::max<qreal>(1.0, std::round(dichte)) / dichte;
 }
 
-// Qt rasterises arcs of a few pixels as square corners, so a small corner ellipse is drawn as
-// the Windows shape draws it: the corner pixel left out. Outline and fill are filled
-// rectangles, which land on whole device pixels at any scale.
-void klein_abgerundet_malen(QPainter& painter, const QRectF& flaeche, qreal stift,
-                            const QColor& fuellung) {
+// Outline and fill are filled rectangles, which land on whole device pixels at any scale.
+void ecke_auslassen(QPainter& painter, const QRectF& flaeche, qreal stift, const QColor& fuellung) {
   painter.fillRect(flaeche.adjusted(stift, 0, -stift, 0), Qt::black);
   painter.fillRect(flaeche.adjusted(0, stift, 0, -stift), Qt::black);
   painter.fillRect(flaeche.adjusted(stift, stift, -stift, -stift), fuellung);
@@ -59,9 +56,8 @@ void qt_canvas::RoundRect(const TRect& flaeche, int ellipse, TColor fuellung) {
   const QRectF rechteck(flaeche.Left, flaeche.Top, flaeche.Width, flaeche.Height);
   const QColor farbe = als_qcolor(fuellung);
   const qreal stift = stiftbreite(painter_);
-  constexpr int kleine_ellipse = 3;
-  if (ellipse > 0 && ellipse <= kleine_ellipse) {
-    klein_abgerundet_malen(painter_, rechteck, stift, farbe);
+  if (TCanvas::klein_abgerundet(ellipse)) {
+    ecke_auslassen(painter_, rechteck, stift, farbe);
     return;
   }
   painter_.save();

@@ -23,6 +23,10 @@ TSize text_groesse(const TFont& font, std::string_view text) {
   return {groesse.width(), groesse.height()};
 }
 
+int zeilen_hoehe(const TFont& font) {
+  return QFontMetrics(qt_schrift(font)).height();
+}
+
 void text_geaendert(const TLabel& label, const std::string& vorher) {
   zugang_text_melden(label, vorher);
 }

@@ -65,10 +65,7 @@ bool qt_radiogroup::eventFilter(QObject* watched, QEvent* event) {
     default:
       return QGroupBox::eventFilter(watched, event);
   }
-  const int anzahl = static_cast<int>(knoepfe.size());
-  const int index = gruppe_->ItemIndex();
-  const int neu = ((index < 0 ? 0 : index) + schritt + anzahl) % anzahl;
-  gruppe_->SetItemIndex(neu);
+  const int neu = gruppe_->weiter_waehlen(schritt);
   knoepfe[static_cast<std::size_t>(neu)]->setFocus(Qt::TabFocusReason);
   return true;
 }
@@ -85,8 +82,7 @@ TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
 
 TRadioGroup::~TRadioGroup() = default;
 
-void TRadioGroup::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
+void TRadioGroup::caption_zeigen() {
   box(this).setTitle(QString::fromStdString(caption_));
 }
 

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <optional>
 
 #include "fenster.h"
 
@@ -15,7 +16,8 @@ namespace {
 // value, by the user or by the program, becomes a write of the control's Position.
 class qt_leiste final : public QScrollBar {
  public:
-  qt_leiste(TScrollBar* leiste, QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+  qt_leiste(TScrollBar* leiste, QWidget* parent)
+      : QScrollBar(Qt::Horizontal, parent), leiste_(leiste) {
     setSingleStep(1);
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);
@@ -36,48 +38,48 @@ class qt_leiste final : public QScrollBar {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  int rad_rest_ = 0;  // wheel rotation not yet turned into a step
+  TScrollBar* leiste_;
 };
 
-void qt_leiste::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
+std::optional<TScrollBar::taste> als_taste(int qt_taste) {
+  using taste = TScrollBar::taste;
+  switch (qt_taste) {
     case Qt::Key_Left:
-    case Qt::Key_Up:
-      triggerAction(SliderSingleStepSub);
-      break;
+      return taste::links;
     case Qt::Key_Right:
+      return taste::rechts;
+    case Qt::Key_Up:
+      return taste::hoch;
     case Qt::Key_Down:
-      triggerAction(SliderSingleStepAdd);
-      break;
+      return taste::runter;
     case Qt::Key_PageUp:
-      triggerAction(SliderPageStepSub);
-      break;
+      return taste::bild_hoch;
     case Qt::Key_PageDown:
-      triggerAction(SliderPageStepAdd);
-      break;
+      return taste::bild_runter;
     case Qt::Key_Home:
-      triggerAction(SliderToMinimum);
-      break;
+      return taste::pos1;
     case Qt::Key_End:
-      triggerAction(SliderToMaximum);
-      break;
+      return taste::ende;
     default:
-      QScrollBar::keyPressEvent(event);
-      return;
+      return std::nullopt;
   }
+}
+
+void qt_leiste::keyPressEvent(QKeyEvent* event) {
+  const std::optional<TScrollBar::taste> taste = als_taste(event->key());
+  if (!taste) {
+    QScrollBar::keyPressEvent(event);
+    return;
+  }
+  leiste_->ausfuehren(TScrollBar::aktion_der_taste(*taste));
   event->accept();
 }
 
+// Qt's angle is in eighths of a degree, 120 to a notch: the bar's own unit. Tilted right, a
+// step on.
 void qt_leiste::wheelEvent(QWheelEvent* event) {
-  constexpr int raste = 120;  // one notch of a standard wheel
   const QPoint drehung = event->angleDelta();
-  rad_rest_ += drehung.y() != 0 ? drehung.y() : -drehung.x();
-  for (; rad_rest_ >= raste; rad_rest_ -= raste) {
-    triggerAction(SliderSingleStepSub);
-  }
-  for (; rad_rest_ <= -raste; rad_rest_ += raste) {
-    triggerAction(SliderSingleStepAdd);
-  }
+  leiste_->rad_gedreht(drehung.y() != 0 ? drehung.y() : -drehung.x());
   event->accept();
 }
 

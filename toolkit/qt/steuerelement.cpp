@@ -60,8 +60,8 @@ TWinControl::~TWinControl() {
 
 void TWinControl::fenster_einsetzen(std::unique_ptr<Fenster> fenster) {
   fenster_ = std::move(fenster);
-  fenster_->widget->setFont(qt_schrift(Font()));
   zugang_verbinden(fenster_->widget, this);
+  FontChanged();
 }
 
 void* TWinControl::Handle() const {

@@ -17,18 +17,19 @@ bool eins_zu_eins(const QPainter* painter) {
 
 }  // namespace
 
-TStil::TStil() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+klassischer_stil::klassischer_stil()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
-int TStil::pixelMetric(PixelMetric metrik, const QStyleOption* option,
-                       const QWidget* widget) const {
+int klassischer_stil::pixelMetric(PixelMetric metrik, const QStyleOption* option,
+                                  const QWidget* widget) const {
   if (metrik == PM_ScrollBarSliderMin) {
     return QProxyStyle::pixelMetric(PM_ScrollBarExtent, option, widget);
   }
   return QProxyStyle::pixelMetric(metrik, option, widget);
 }
 
-void TStil::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                          const QWidget* widget) const {
+void klassischer_stil::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                     QPainter* painter, const QWidget* widget) const {
   if (element == PE_FrameGroupBox && rahmen_fuellen(option, painter)) {
     return;
   }
@@ -44,7 +45,7 @@ void TStil::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
 // A group box's sunken frame, one pixel wide: the lines Qt strokes, filled as rectangles.
 // Stroking them pixel by pixel through the clip that spares the caption took most of a first
 // paint's drawing time. Other widths are left to Qt.
-bool TStil::rahmen_fuellen(const QStyleOption* option, QPainter* painter) {
+bool klassischer_stil::rahmen_fuellen(const QStyleOption* option, QPainter* painter) {
   const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option);
   if (!rahmen || rahmen->features & QStyleOptionFrame::Flat || rahmen->lineWidth != 1 ||
       rahmen->midLineWidth != 0 || !eins_zu_eins(painter)) {
@@ -71,7 +72,7 @@ bool TStil::rahmen_fuellen(const QStyleOption* option, QPainter* painter) {
 }
 
 // A field's sunken frame, two pixels wide: the lines Qt strokes, filled as rectangles.
-bool TStil::feldrahmen_fuellen(const QStyleOption* option, QPainter* painter) {
+bool klassischer_stil::feldrahmen_fuellen(const QStyleOption* option, QPainter* painter) {
   const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option);
   if (!rahmen || rahmen->lineWidth != 2 || !(rahmen->state & State_Sunken) ||
       !eins_zu_eins(painter)) {
@@ -99,15 +100,15 @@ bool TStil::feldrahmen_fuellen(const QStyleOption* option, QPainter* painter) {
 // A radio button's circle, drawn once for each look and size, and copied from then on: Qt
 // draws it from several antialiased paths each time. It is drawn onto the window's colour, the
 // background radio buttons stand on here, so the copy has the same pixels.
-bool TStil::kreis_aus_vorrat(const QStyleOption* option, QPainter* painter,
-                             const QWidget* widget) const {
+bool klassischer_stil::kreis_aus_vorrat(const QStyleOption* option, QPainter* painter,
+                                        const QWidget* widget) const {
   const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(option);
   if (!knopf || !eins_zu_eins(painter) || option->rect.isEmpty()) {
     return false;
   }
   constexpr State aussehen =
       State_On | State_Off | State_NoChange | State_Enabled | State_Sunken | State_MouseOver;
-  const QString schluessel = QStringLiteral("TStil-kreis-%1-%2x%3-%4")
+  const QString schluessel = QStringLiteral("klassischer_stil-kreis-%1-%2x%3-%4")
                                  .arg(uint(option->state & aussehen))
                                  .arg(option->rect.width())
                                  .arg(option->rect.height())

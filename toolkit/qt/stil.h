@@ -7,9 +7,9 @@
 // scroll bar without a page size is as long as the bar is thick, as on Windows. At the scale of
 // 1, the frames of group boxes and fields and the radio circles are drawn here, the same pixels
 // as Qt's, in a fraction of its time: they were a third of the first frame's painting.
-class TStil : public QProxyStyle {
+class klassischer_stil : public QProxyStyle {
  public:
-  TStil();
+  klassischer_stil();
 
   int pixelMetric(PixelMetric metrik, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;

@@ -13,6 +13,7 @@
 #include "toolkit/radiogroup.h"
 #include "toolkit/scrollbar.h"
 #include "toolkit/shape.h"
+#include "toolkit/zugangsangaben.h"
 
 namespace {
 
@@ -25,7 +26,31 @@ QString als_qstring(const std::string& text) {
 
 QAccessibleInterface* zugang_von(const TControl& control);
 
-// A control drawn by its parent: no widget, its place and its text taken from the control.
+QAccessible::Role qt_rolle(zugangs_angaben::rolle_t rolle) {
+  using rolle_t = zugangs_angaben::rolle_t;
+  switch (rolle) {
+    case rolle_t::fenster:
+      return QAccessible::Window;
+    case rolle_t::gruppe:
+      return QAccessible::Grouping;
+    case rolle_t::bildlaufleiste:
+      return QAccessible::ScrollBar;
+    case rolle_t::knopf:
+      return QAccessible::Button;
+    case rolle_t::feld:
+      return QAccessible::EditableText;
+    case rolle_t::text:
+      return QAccessible::StaticText;
+    case rolle_t::kontrollkaestchen:
+      return QAccessible::CheckBox;
+    case rolle_t::optionsfeld:
+      return QAccessible::RadioButton;
+  }
+  return QAccessible::Client;
+}
+
+// A control drawn by its parent: no widget, its place taken from the control, what it is from
+// its description.
 class grafik_zugang : public QAccessibleInterface {
  public:
   explicit grafik_zugang(const TGraphicControl& control) : control_(control) {}
@@ -48,14 +73,25 @@ class grafik_zugang : public QAccessibleInterface {
     return {eltern()->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Width, r.Height)};
   }
 
+  QAccessible::Role role() const override { return qt_rolle(angaben().rolle); }
+
   QString text(QAccessible::Text art) const override {
-    return art == QAccessible::Name ? als_qstring(control_.AccessibleName()) : QString();
+    return art == QAccessible::Name ? als_qstring(angaben().name) : QString();
   }
 
-  QAccessible::State state() const override { return {}; }
+  QAccessible::State state() const override {
+    const zugangs_angaben a = angaben();
+    QAccessible::State zustand;
+    zustand.checkable = a.ankreuzbar;
+    zustand.checked = a.angekreuzt;
+    // Read-only as a state only where there is a state to change: Qt's own labels carry none.
+    zustand.readOnly = a.ankreuzbar && a.nur_lesen;
+    return zustand;
+  }
 
  protected:
   QWidget* eltern() const { return qt_widget(control_.Parent()); }
+  zugangs_angaben angaben() const { return zugang_beschreiben(control_); }
 
  private:
   const TGraphicControl& control_;
@@ -66,21 +102,14 @@ class beschriftung_zugang final : public grafik_zugang, public QAccessibleTextIn
  public:
   explicit beschriftung_zugang(const TLabel& label) : grafik_zugang(label), label_(label) {}
 
-  QAccessible::Role role() const override { return QAccessible::StaticText; }
   void* interface_cast(QAccessible::InterfaceType art) override {
     return art == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
                                              : nullptr;
   }
 
   QString text(QAccessible::Text art) const override {
-    if (art == QAccessible::Value) {
-      return caption();
-    }
-    if (art == QAccessible::Name) {
-      const QString name = grafik_zugang::text(art);
-      return name.isEmpty() ? caption() : name;
-    }
-    return {};
+    // Qt reads the text interface's content as the label's value, whatever its name.
+    return art == QAccessible::Value ? caption() : grafik_zugang::text(art);
   }
 
   QString text(int anfang, int ende) const override { return caption().mid(anfang, ende - anfang); }
@@ -107,31 +136,17 @@ class beschriftung_zugang final : public grafik_zugang, public QAccessibleTextIn
   const TLabel& label_;
 };
 
+// A check box's state is also its value on AT-SPI, "1" or "0".
 class lampen_zugang final : public grafik_zugang {
  public:
-  explicit lampen_zugang(const TShape& shape) : grafik_zugang(shape), shape_(shape) {}
-
-  QAccessible::Role role() const override { return QAccessible::CheckBox; }
+  explicit lampen_zugang(const TShape& shape) : grafik_zugang(shape) {}
 
   QString text(QAccessible::Text art) const override {
     if (art == QAccessible::Value) {
-      return eins() ? QStringLiteral("1") : QStringLiteral("0");
+      return angaben().angekreuzt ? QStringLiteral("1") : QStringLiteral("0");
     }
     return grafik_zugang::text(art);
   }
-
-  QAccessible::State state() const override {
-    QAccessible::State zustand;
-    zustand.checkable = true;
-    zustand.checked = eins();
-    zustand.readOnly = true;
-    return zustand;
-  }
-
- private:
-  bool eins() const { return shape_.BrushColor() == clRed; }
-
-  const TShape& shape_;
 };
 
 // A window whose children are its controls in the order they were made, graphic ones included.
@@ -188,7 +203,7 @@ class gruppen_zugang final : public QAccessibleWidget {
 
   QString text(QAccessible::Text art) const override {
     if (art == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      return als_qstring(gruppe_.Caption());
+      return als_qstring(zugang_beschreiben(gruppe_).name);
     }
     return QAccessibleWidget::text(art);
   }
@@ -208,15 +223,12 @@ class leisten_zugang final : public QAccessibleWidget, public QAccessibleValueIn
   }
 
   QString text(QAccessible::Text art) const override {
-    const TScrollBar::zugangs_quelle& quelle = art == QAccessible::Name ? leiste_.ZugangsName()
-                                               : art == QAccessible::Description
-                                                   ? leiste_.ZugangsBeschreibung()
-                                                   : TScrollBar::zugangs_quelle();
-    if (quelle) {
-      return als_qstring(quelle());
-    }
-    return art == QAccessible::Value ? QString::number(leiste_.Position())
-                                     : QAccessibleWidget::text(art);
+    const zugangs_angaben a = zugang_beschreiben(leiste_);
+    const std::string* eigener = art == QAccessible::Name          ? &a.name
+                                 : art == QAccessible::Description ? &a.beschreibung
+                                 : art == QAccessible::Value       ? &a.wert
+                                                                   : nullptr;
+    return eigener && !eigener->empty() ? als_qstring(*eigener) : QAccessibleWidget::text(art);
   }
 
   QVariant currentValue() const override { return leiste_.Position(); }
@@ -258,7 +270,8 @@ QAccessibleInterface* fabrik(const QString& /*klasse*/, QObject* objekt) {
     return new behaelter_zugang(widget, *form, QAccessible::Window, QString());
   }
   if (auto* box = dynamic_cast<TGroupBox*>(control)) {
-    return new behaelter_zugang(widget, *box, QAccessible::Grouping, als_qstring(box->Caption()));
+    return new behaelter_zugang(widget, *box, QAccessible::Grouping,
+                                als_qstring(zugang_beschreiben(*box).name));
   }
   if (auto* gruppe = dynamic_cast<TRadioGroup*>(control)) {
     return new gruppen_zugang(widget, *gruppe);

@@ -15,7 +15,7 @@ class TWinControl;
 // - a label (drawn by its box) is static text named by its accessible name, else by its
 //   caption, and its caption is its text: a digit label reads "1" or "0";
 // - a marker (drawn by its box) is a read-only check box, checked exactly when red;
-// - the scroll bar is named and described by what its window says (TScrollBar::SetZugang).
+// - the scroll bar is named and described by what its window says (TScrollBar::zugang_setzen).
 void zugang_einrichten();
 
 // The windowed control behind a widget, for the interfaces above.

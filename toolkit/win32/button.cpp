@@ -36,7 +36,6 @@ TButton::TButton(TWinControl* parent) : TWinControl(parent) {
 
 TButton::~TButton() = default;
 
-void TButton::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
+void TButton::caption_zeigen() {
   SetWindowTextW(fenster().hwnd, breit(caption_).c_str());
 }

@@ -30,23 +30,11 @@ TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
 
 TEdit::~TEdit() = default;
 
-void TEdit::SetText(std::string_view text) {
-  if (text == text_) {
-    return;
-  }
-  text_ = std::string(text);
+void TEdit::text_zeigen() {
   // Windows itself tells screen readers of an edit control's new value (EVENT_OBJECT_VALUECHANGE).
   SetWindowTextW(fenster().hwnd, breit(text_).c_str());
 }
 
-void TEdit::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  EnableWindow(fenster().hwnd, enabled);
-}
-
-// The font's line height plus the frame, in the control layer's pixels.
-void TEdit::FontChanged() {
-  TWinControl::FontChanged();
-  constexpr int rahmen = 8;
-  SetHeight(zeilen_hoehe(Font(), USER_DEFAULT_SCREEN_DPI) + rahmen);
+void TEdit::enabled_zeigen() {
+  EnableWindow(fenster().hwnd, enabled_);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The Win32 backend's side of the control layer. It implements, on user32, gdi32, comctl32 6
-// and oleacc:
+// The Win32 backend's side of the control layer: the hooks toolkit/README.md lists, on user32,
+// gdi32, comctl32 6 and oleacc:
 // - TWinControl: the window (an HWND) behind each windowed control, its place, its font
 //   (WM_SETFONT) and the painting of its graphic controls, double-buffered;
 // - TForm (a top-level window of its own class), TGroupBox (BUTTON, BS_GROUPBOX),
@@ -12,6 +12,9 @@
 //   WinEvents of labels, markers and the scroll bar;
 // - TCanvas over a GDI device context;
 // - what screen readers see of every control, graphic ones included (zugang.cpp).
+// Where it differs: Handle() is the HWND. The SCROLLBAR control turns keys and clicks into SB_
+// codes itself, which map onto the bar's actions; the dialog manager gives Tab, and the
+// radio items take their arrows themselves (TRadioGroup::weiter_waehlen).
 // Every window is subclassed (SetWindowSubclass): a BUTTON group box keeps to itself what its
 // children tell it, so each container hands a child's WM_COMMAND, WM_HSCROLL and WM_CTLCOLOR*
 // back to the child's own Fenster.
@@ -110,7 +113,7 @@ void form_geschlossen(const TForm& form);
 int zeilen_hoehe(const TFont& font, UINT dpi);
 
 // A group box's caption, with the box repainted around it.
-void caption_zeigen(HWND box, const std::string& caption);
+void box_beschriften(HWND box, const std::string& caption);
 
 // The window's IAccessible (zugang.cpp), as WM_GETOBJECT answers it for OBJID_CLIENT; it is
 // told when the window goes.

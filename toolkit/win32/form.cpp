@@ -148,8 +148,7 @@ TForm::TForm() : TWinControl(nullptr) {
 
 TForm::~TForm() = default;
 
-void TForm::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
+void TForm::caption_zeigen() {
   SetWindowTextW(fenster().hwnd, breit(caption_).c_str());
 }
 

@@ -4,7 +4,7 @@
 
 // The BUTTON class may paint a new caption at once, outside WM_PAINT; the box is painted again
 // whole, with its graphic controls.
-void caption_zeigen(HWND box, const std::string& caption) {
+void box_beschriften(HWND box, const std::string& caption) {
   SetWindowTextW(box, breit(caption).c_str());
   ::InvalidateRect(box, nullptr, FALSE);
 }
@@ -16,7 +16,6 @@ TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
 
 TGroupBox::~TGroupBox() = default;
 
-void TGroupBox::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
-  caption_zeigen(fenster().hwnd, caption_);
+void TGroupBox::caption_zeigen() {
+  box_beschriften(fenster().hwnd, caption_);
 }

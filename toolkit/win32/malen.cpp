@@ -43,9 +43,8 @@ class gdi_canvas final : public TCanvas {
   // values keep red in the low byte, as GDI does.
   void RoundRect(const TRect& flaeche, int ellipse, TColor fuellung) override {
     const RECT r = auf_schirm(flaeche);
-    constexpr int kleine_ellipse = 3;
-    if (ellipse > 0 && ellipse <= kleine_ellipse) {
-      klein_abgerundet(r, static_cast<COLORREF>(fuellung));
+    if (klein_abgerundet(ellipse)) {
+      ecke_auslassen(r, static_cast<COLORREF>(fuellung));
       return;
     }
     const int e = skaliert(ellipse, dpi_);
@@ -54,11 +53,8 @@ class gdi_canvas final : public TCanvas {
   }
 
  private:
-  // A corner ellipse of a few pixels (a marker's) is drawn as GDI draws it at 96 dots per inch:
-  // the outline's corner pixel left out. Scaled, that corner is a square of the outline's
-  // width at all four corners alike, where GDI's own small arcs would differ from corner to
-  // corner.
-  void klein_abgerundet(const RECT& r, COLORREF fuellung) const {
+  // Scaled, the left-out corner is a square of the outline's width at all four corners alike.
+  void ecke_auslassen(const RECT& r, COLORREF fuellung) const {
     const int stift = skaliert(1, dpi_);
     fuellen({r.left + stift, r.top, r.right - stift, r.bottom}, RGB(0, 0, 0));
     fuellen({r.left, r.top + stift, r.right, r.bottom - stift}, RGB(0, 0, 0));

@@ -50,6 +50,10 @@ TSize text_groesse(const TFont& font, std::string_view text) {
   return {groesse.cx, groesse.cy};
 }
 
+int zeilen_hoehe(const TFont& font) {
+  return ::zeilen_hoehe(font, USER_DEFAULT_SCREEN_DPI);
+}
+
 // A label with a name of its own (a digit) has its caption as its value; any other label is
 // named by its caption.
 void text_geaendert(const TLabel& label, const std::string& /*vorher*/) {

@@ -1,6 +1,5 @@
 #include "toolkit/radiogroup.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "fenster.h"
@@ -59,11 +58,8 @@ struct gruppen_fenster final : behaelter_fenster {
 
   // An arrow key on an item: the next or previous item is chosen and takes the focus.
   void pfeil(WPARAM taste) {
-    const int anzahl = static_cast<int>(knoepfe.size());
     const int schritt = taste == VK_UP || taste == VK_LEFT ? -1 : 1;
-    auto& gruppe = static_cast<TRadioGroup&>(control);
-    const int neu = (std::max(gruppe.ItemIndex(), 0) + schritt + anzahl) % anzahl;
-    gruppe.SetItemIndex(neu);
+    const int neu = static_cast<TRadioGroup&>(control).weiter_waehlen(schritt);
     SetFocus(knoepfe[static_cast<std::size_t>(neu)]);
   }
 
@@ -114,9 +110,8 @@ TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
 
 TRadioGroup::~TRadioGroup() = default;
 
-void TRadioGroup::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
-  caption_zeigen(fenster().hwnd, caption_);
+void TRadioGroup::caption_zeigen() {
+  box_beschriften(fenster().hwnd, caption_);
 }
 
 void TRadioGroup::knoepfe_bauen() {

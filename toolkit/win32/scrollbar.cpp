@@ -8,8 +8,8 @@ namespace {
 
 // The standard scroll bar control. It tells its parent what the user did (WM_HSCROLL, handed
 // back here); each action becomes a write of the control's Position, which clamps and raises
-// OnChange only on a change. Its own keys already send what the bar needs: Left, Up and
-// Page Up a step left, Right, Down and Page Down a step right, Home and End the ends.
+// OnChange only on a change. Its own keys already send the actions of the bar's key table
+// (TScrollBar::aktion_der_taste) as SB_ codes.
 struct leisten_fenster final : TWinControl::Fenster {
   using Fenster::Fenster;
 
@@ -27,11 +27,12 @@ struct leisten_fenster final : TWinControl::Fenster {
 
   LRESULT nachricht(UINT msg, WPARAM wparam, LPARAM lparam) override {
     switch (msg) {
+      // WHEEL_DELTA to a notch, the bar's own unit.
       case WM_MOUSEWHEEL:
-        drehen(GET_WHEEL_DELTA_WPARAM(wparam));
+        leiste().rad_gedreht(GET_WHEEL_DELTA_WPARAM(wparam));
         return 0;
       case WM_MOUSEHWHEEL:  // tilted right: a step right
-        drehen(-GET_WHEEL_DELTA_WPARAM(wparam));
+        leiste().rad_gedreht(-GET_WHEEL_DELTA_WPARAM(wparam));
         return 0;
       // Only the left button acts: no other button, and no context menu.
       case WM_RBUTTONDOWN:
@@ -59,11 +60,11 @@ struct leisten_fenster final : TWinControl::Fenster {
     switch (aktion) {
       case SB_LINELEFT:
       case SB_PAGELEFT:
-        l.SetPosition(l.Position() - 1);
+        l.ausfuehren(TScrollBar::aktion::zurueck);
         break;
       case SB_LINERIGHT:
       case SB_PAGERIGHT:
-        l.SetPosition(l.Position() + 1);
+        l.ausfuehren(TScrollBar::aktion::vor);
         break;
       case SB_THUMBTRACK:
         zieht = true;
@@ -73,10 +74,10 @@ struct leisten_fenster final : TWinControl::Fenster {
         l.SetPosition(griff_position());
         break;
       case SB_LEFT:
-        l.SetPosition(l.Min());
+        l.ausfuehren(TScrollBar::aktion::anfang);
         break;
       case SB_RIGHT:
-        l.SetPosition(l.Max());
+        l.ausfuehren(TScrollBar::aktion::ende);
         break;
       case SB_ENDSCROLL:
         if (std::exchange(zieht, false)) {
@@ -96,20 +97,6 @@ struct leisten_fenster final : TWinControl::Fenster {
     GetScrollInfo(hwnd, SB_CTL, &info);
     return info.nTrackPos;
   }
-
-  // A notch of the wheel (WHEEL_DELTA) is one step: turned up, a step left. Smaller turns add
-  // up to a notch.
-  void drehen(int drehung) {
-    rest_ += drehung;
-    for (; rest_ >= WHEEL_DELTA; rest_ -= WHEEL_DELTA) {
-      leiste().SetPosition(leiste().Position() - 1);
-    }
-    for (; rest_ <= -WHEEL_DELTA; rest_ += WHEEL_DELTA) {
-      leiste().SetPosition(leiste().Position() + 1);
-    }
-  }
-
-  int rest_ = 0;
 };
 
 }  // namespace

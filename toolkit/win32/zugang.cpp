@@ -5,28 +5,16 @@
 
 #include "fenster.h"
 #include "toolkit/button.h"
-#include "toolkit/edit.h"
-#include "toolkit/form.h"
-#include "toolkit/groupbox.h"
-#include "toolkit/label.h"
 #include "toolkit/radiogroup.h"
-#include "toolkit/scrollbar.h"
-#include "toolkit/shape.h"
+#include "toolkit/zugangsangaben.h"
 
-// What screen readers see of our controls, over Microsoft Active Accessibility: every window of
-// ours answers WM_GETOBJECT (OBJID_CLIENT) with an IAccessible of its own, so that what it
-// says does not depend on the system's proxies for standard controls (Wine's say nothing):
-// - a form is a client named by its caption; group boxes and radio groups are groupings named
-//   by their own title;
-// - a window's children are its controls in the order they were made: windowed ones as their
-//   own objects, graphic ones as simple elements with child id n + 1 for the n-th control;
-//   a radio group's are its items, radio buttons checked when chosen;
-// - a label is static text named by its accessible name, else by its caption; a label with a
-//   name of its own (a digit) has its caption as its value: "IP-Adresse, 1. Block, Bit 1", "1";
-// - a marker is a read-only check box, checked exactly when red;
-// - a field is read-only text named by its accessible name, its text the value;
-// - the scroll bar is named and described by what the window says (TScrollBar::SetZugang), its
-//   position the value; a button is a push button named by its caption.
+// What screen readers see of our controls (toolkit/zugangsangaben.h), over Microsoft Active
+// Accessibility: every window of ours answers WM_GETOBJECT (OBJID_CLIENT) with an IAccessible of
+// its own, so that what it says does not depend on the system's proxies for standard controls
+// (Wine's say nothing). A window's children are its controls in the order they were made:
+// windowed ones as their own objects, graphic ones as simple elements with child id n + 1 for
+// the n-th control; a radio group's are its items. A form is MSAA's client; the window adds
+// its focus, visibility and enabled state, and the default actions of buttons and items.
 
 namespace {
 
@@ -61,48 +49,52 @@ LONG fenster_zustand(HWND hwnd) {
   return zustand;
 }
 
-angaben fenster_angaben(const TWinControl& control) {
+LONG msaa_rolle(zugangs_angaben::rolle_t rolle) {
+  using rolle_t = zugangs_angaben::rolle_t;
+  switch (rolle) {
+    case rolle_t::fenster:
+      return ROLE_SYSTEM_CLIENT;
+    case rolle_t::gruppe:
+      return ROLE_SYSTEM_GROUPING;
+    case rolle_t::bildlaufleiste:
+      return ROLE_SYSTEM_SCROLLBAR;
+    case rolle_t::knopf:
+      return ROLE_SYSTEM_PUSHBUTTON;
+    case rolle_t::feld:
+      return ROLE_SYSTEM_TEXT;
+    case rolle_t::text:
+      return ROLE_SYSTEM_STATICTEXT;
+    case rolle_t::kontrollkaestchen:
+      return ROLE_SYSTEM_CHECKBUTTON;
+    case rolle_t::optionsfeld:
+      return ROLE_SYSTEM_RADIOBUTTON;
+  }
+  return ROLE_SYSTEM_CLIENT;
+}
+
+// The description of every platform, in MSAA's terms; `zustand` what the window adds.
+angaben msaa_angaben(zugangs_angaben beschrieben, LONG zustand) {
   angaben a;
-  a.zustand = fenster_zustand(hwnd_von(&control));
-  if (const auto* form = dynamic_cast<const TForm*>(&control)) {
-    a.name = form->Caption();
-  } else if (const auto* box = dynamic_cast<const TGroupBox*>(&control)) {
-    a.rolle = ROLE_SYSTEM_GROUPING;
-    a.name = box->Caption();
-  } else if (const auto* gruppe = dynamic_cast<const TRadioGroup*>(&control)) {
-    a.rolle = ROLE_SYSTEM_GROUPING;
-    a.name = gruppe->Caption();
-  } else if (const auto* leiste = dynamic_cast<const TScrollBar*>(&control)) {
-    a.rolle = ROLE_SYSTEM_SCROLLBAR;
-    a.name = leiste->ZugangsName() ? leiste->ZugangsName()() : leiste->AccessibleName();
-    a.beschreibung = leiste->ZugangsBeschreibung() ? leiste->ZugangsBeschreibung()() : "";
-    a.wert = std::to_string(leiste->Position());
-  } else if (const auto* knopf = dynamic_cast<const TButton*>(&control)) {
-    a.rolle = ROLE_SYSTEM_PUSHBUTTON;
-    a.name = knopf->Caption();
+  a.rolle = msaa_rolle(beschrieben.rolle);
+  a.name = std::move(beschrieben.name);
+  a.wert = std::move(beschrieben.wert);
+  a.beschreibung = std::move(beschrieben.beschreibung);
+  a.zustand = zustand | (beschrieben.nur_lesen ? STATE_SYSTEM_READONLY : 0) |
+              (beschrieben.angekreuzt ? STATE_SYSTEM_CHECKED : 0);
+  if (beschrieben.rolle == zugangs_angaben::rolle_t::knopf) {
     a.aktion = L"Drücken";
-  } else if (const auto* feld = dynamic_cast<const TEdit*>(&control)) {
-    a.rolle = ROLE_SYSTEM_TEXT;
-    a.name = feld->AccessibleName();
-    a.wert = feld->Text();
-    a.zustand |= STATE_SYSTEM_READONLY;
+  } else if (beschrieben.rolle == zugangs_angaben::rolle_t::optionsfeld) {
+    a.aktion = L"Auswählen";
   }
   return a;
 }
 
+angaben fenster_angaben(const TWinControl& control) {
+  return msaa_angaben(zugang_beschreiben(control), fenster_zustand(hwnd_von(&control)));
+}
+
 angaben grafik_angaben(const TControl& control) {
-  angaben a;
-  a.zustand = STATE_SYSTEM_READONLY;
-  if (const auto* label = dynamic_cast<const TLabel*>(&control)) {
-    a.rolle = ROLE_SYSTEM_STATICTEXT;
-    a.name = label->AccessibleName().empty() ? label->Caption() : label->AccessibleName();
-    a.wert = label->AccessibleName().empty() ? "" : label->Caption();
-  } else if (const auto* lampe = dynamic_cast<const TShape*>(&control)) {
-    a.rolle = ROLE_SYSTEM_CHECKBUTTON;
-    a.name = lampe->AccessibleName();
-    a.zustand |= lampe->BrushColor() == clRed ? STATE_SYSTEM_CHECKED : 0;
-  }
-  return a;
+  return msaa_angaben(zugang_beschreiben(control), 0);
 }
 
 // The item windows of a radio group, in the order they were made.
@@ -115,16 +107,9 @@ HWND item_fenster(const TRadioGroup& gruppe, std::size_t index) {
 }
 
 angaben item_angaben(const TRadioGroup& gruppe, std::size_t index) {
-  angaben a;
-  a.rolle = ROLE_SYSTEM_RADIOBUTTON;
-  a.name = gruppe.Items()[index];
   const HWND item = item_fenster(gruppe, index);
-  a.zustand = (item ? fenster_zustand(item) : 0) | STATE_SYSTEM_FOCUSABLE;
-  if (static_cast<int>(index) == gruppe.ItemIndex()) {
-    a.zustand |= STATE_SYSTEM_CHECKED;
-  }
-  a.aktion = L"Auswählen";
-  return a;
+  return msaa_angaben(item_beschreiben(gruppe, index),
+                      (item ? fenster_zustand(item) : 0) | STATE_SYSTEM_FOCUSABLE);
 }
 
 BSTR bstr(const std::string& text) {
