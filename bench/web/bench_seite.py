@@ -307,7 +307,7 @@ def main():
           " (targets: 400 KB, 150 KB)")
     test_firefox.EINSTELLUNGEN["privacy.reduceTimerPrecision"] = False
     with tempfile.TemporaryDirectory() as ordner, Chromium() as browser, \
-            test_firefox.Firefox() as fx:
+            test_firefox.Firefox(kopflos=True) as fx:
         fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=test_firefox.VIEWPORT,
                   devicePixelRatio=1)
         statisch = statische_form(browser, url, ordner)

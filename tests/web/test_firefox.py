@@ -67,8 +67,9 @@ class Firefox:
     """The browser process, its profile and a BiDi session on its one tab; all gone when the
     `with` block ends, however it ends."""
 
-    def __init__(self, einstellungen=None):
+    def __init__(self, einstellungen=None, kopflos=False):
         self.einstellungen = {**EINSTELLUNGEN, **(einstellungen or {})}
+        self.kopflos = kopflos
         self.ordner = tempfile.mkdtemp(prefix="subnetzmaske-firefox-")
         self.protokoll = os.path.join(self.ordner, "firefox.log")
         self.prozess = None
@@ -97,14 +98,19 @@ class Firefox:
             # A process group of its own: the content processes end with it.
             self.prozess = subprocess.Popen(
                 ["firefox-esr", "--no-remote", "--profile", profil, "--remote-debugging-port=0",
-                 "about:blank"], env=dict(os.environ, GNOME_ACCESSIBILITY="1"),
-                stdin=subprocess.DEVNULL, stdout=protokoll, stderr=protokoll,
-                start_new_session=True)
+                 *(["--headless"] if self.kopflos else []), "about:blank"],
+                env=self._umgebung(), stdin=subprocess.DEVNULL, stdout=protokoll,
+                stderr=protokoll, start_new_session=True)
         adresse = self._adresse_abwarten()
         self.ws = websocket.create_connection(f"{adresse}/session", suppress_origin=True,
                                               timeout=GEDULD)
         self.befehl("session.new", capabilities={})
         self.tab = self.befehl("browsingContext.getTree")["contexts"][0]["context"]
+
+    def _umgebung(self):
+        """A window's Firefox on the accessibility bus, where the tests read it; a headless one,
+        which the benchmark times, as a learner's browser runs without a screen reader."""
+        return None if self.kopflos else dict(os.environ, GNOME_ACCESSIBILITY="1")
 
     def _adresse_abwarten(self):
         """The WebSocket address Firefox says it listens on."""
