@@ -80,9 +80,6 @@ int schrift_pixel(const TFont& font);
 // The face, size and style as CSS; every face is the page's embedded Liberation Sans.
 std::string css_schrift(const TFont& font);
 
-// The height of a line of text in the font: its ascent and descent.
-int zeilen_hoehe(const TFont& font);
-
 // A caption set into a box's frame, with the frame below it (groupbox.cpp).
 struct rahmen {
   explicit rahmen(TWinControl::Fenster& box, const char* rolle);
