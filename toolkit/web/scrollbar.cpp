@@ -284,7 +284,7 @@ void TScrollBar::bereich_zeigen() {
   f.griff_zeigen();
 }
 
-void TScrollBar::ZugangGeaendert(zugang art) {
+void TScrollBar::zugang_geaendert(zugang art) {
   leisten_fenster& f = leiste_von(fenster());
   if (art == zugang::name && zugangs_name_) {
     f.wert.attribut("aria-label", zugangs_name_());
