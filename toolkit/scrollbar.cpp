@@ -68,6 +68,6 @@ void TScrollBar::rad_gedreht(int drehung) {
 void TScrollBar::zugang_setzen(zugangs_quelle name, zugangs_quelle beschreibung) {
   zugangs_name_ = std::move(name);
   zugangs_beschreibung_ = std::move(beschreibung);
-  ZugangGeaendert(zugang::name);
-  ZugangGeaendert(zugang::beschreibung);
+  zugang_geaendert(zugang::name);
+  zugang_geaendert(zugang::beschreibung);
 }

@@ -46,7 +46,7 @@ class TScrollBar : public TWinControl {
   const zugangs_quelle& zugangs_beschreibung() const { return zugangs_beschreibung_; }
   // Tells a listening screen reader that the name or the description may have changed.
   enum class zugang { name, beschreibung };
-  void ZugangGeaendert(zugang art);
+  void zugang_geaendert(zugang art);
 
  private:
   // The backend's part: show the range and the position, raising nothing.

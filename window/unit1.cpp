@@ -170,13 +170,13 @@ void TForm1::leiste_vorlesen() {
       });
   // The name follows the choice; the addresses change only where the handlers refresh.
   nach_dem_ereignis(adressen->OnClick,
-                    [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::name); });
+                    [this] { ScrollBar1->zugang_geaendert(TScrollBar::zugang::name); });
   nach_dem_ereignis(bloecke->OnClick,
-                    [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::name); });
+                    [this] { ScrollBar1->zugang_geaendert(TScrollBar::zugang::name); });
   nach_dem_ereignis(ScrollBar1->OnChange,
-                    [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::beschreibung); });
+                    [this] { ScrollBar1->zugang_geaendert(TScrollBar::zugang::beschreibung); });
   nach_dem_ereignis(Button1->OnClick,
-                    [this] { ScrollBar1->ZugangGeaendert(TScrollBar::zugang::beschreibung); });
+                    [this] { ScrollBar1->zugang_geaendert(TScrollBar::zugang::beschreibung); });
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {

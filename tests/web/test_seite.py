@@ -404,8 +404,9 @@ def maus(s):
     s.modell.schieben(1)
     s.zeigt("a click on the right arrow")
 
-    # A wheel notch is one step, towards the user a step up.
-    for delta, schritt in ((100, 1), (100, 1), (-100, -1)):
+    # A wheel notch is one step, towards the user a step up; so is the notch of a wheel that
+    # reports less, as some systems give 53 pixels.
+    for delta, schritt in ((100, 1), (100, 1), (-100, -1), (53, 1), (-53, -1)):
         s.seite.rad(*s.leiste(b / 2), delta)
         s.modell.schieben(schritt)
         warten_bis(lambda: s.wert() == s.modell.position or s.wert(), f"wheel {delta}")

@@ -99,7 +99,7 @@ void TScrollBar::bereich_zeigen() {
   leiste->setValue(position_);
 }
 
-void TScrollBar::ZugangGeaendert(zugang art) {
+void TScrollBar::zugang_geaendert(zugang art) {
   if (QAccessible::isActive()) {
     QAccessibleEvent aenderung(fenster().widget, art == zugang::name
                                                      ? QAccessible::NameChanged

@@ -30,7 +30,6 @@ TButton::TButton(TWinControl* parent) : TWinControl(parent) {
 
 TButton::~TButton() = default;
 
-void TButton::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
+void TButton::caption_zeigen() {
   fenster().element.text(caption_);
 }

@@ -11,24 +11,12 @@ TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
 
 TEdit::~TEdit() = default;
 
-void TEdit::SetText(std::string_view text) {
-  if (text == text_) {
-    return;
-  }
-  text_ = std::string(text);
+void TEdit::text_zeigen() {
   fenster().element.eigenschaft("value", text_);
 }
 
 // Disabled, the browser's field takes no focus and no input, and screen readers read it as
 // unavailable.
-void TEdit::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  fenster().element.schalter("disabled", !enabled);
-}
-
-// The font's line height plus the frame.
-void TEdit::FontChanged() {
-  TWinControl::FontChanged();
-  constexpr int rahmen = 8;
-  SetHeight(zeilen_hoehe(Font()) + rahmen);
+void TEdit::enabled_zeigen() {
+  fenster().element.schalter("disabled", !enabled_);
 }

@@ -1,16 +1,25 @@
 #pragma once
 
-// The browser backend's side of the control layer. It implements, on the page's DOM:
+// The browser backend's side of the control layer: the hooks toolkit/README.md lists, on the
+// page's DOM:
 // - TWinControl: the element behind each windowed control, its place and font in CSS pixels
 //   (the form's 96-dpi pixels), and the elements of its graphic controls, one each, so that
 //   every digit and marker is a node of its own for screen readers;
-// - TForm (the page's form element), TGroupBox and TRadioGroup (framed elements with their
-//   caption set into the frame; the items native radio buttons), TScrollBar (drawn by us,
-//   with a native range input for screen readers), TButton (<button>), TEdit (a disabled
-//   <input>), TApplication (the browser runs the loop);
-// - what the platform-free controls ask of it (plattform.h): text extents, measured in the
-//   page's embedded face;
-// - TCanvas over the graphic controls' elements.
+// - TForm (the page's form element, its caption the page's title), TGroupBox and TRadioGroup
+//   (framed elements with their caption set into the frame; the items native radio buttons),
+//   TScrollBar (drawn by us, with a native range input for screen readers), TButton
+//   (<button>), TEdit (a disabled <input>), TApplication (the browser runs the loop);
+// - what the platform-free controls ask of it (plattform.h): text extents and line heights,
+//   measured in the page's embedded face; the screen-reader events of labels and markers are
+//   empty, as the browser tells of every change it paints;
+// - TCanvas over the graphic controls' elements;
+// - what screen readers see: the shared description of digits and markers as ARIA roles and
+//   states (steuerelement.cpp); the windowed controls are the browser's own elements.
+// Where it differs: Handle() is the Fenster*, through which the backend reaches the element of
+// another control (a sibling's, to insert before it). Run returns at once. The scroll bar's
+// pointer, repeat and drag are its own (scrollbar.cpp); its keys and the wheel, scaled per
+// deltaMode, go through the shared table and remainder. The radio items take their arrows
+// themselves.
 // The page (seite.js) hands every DOM event inside the form to web_ereignis with the number of
 // the nearest windowed control's element (its data-nr).
 
@@ -79,9 +88,6 @@ std::string px(int pixel);
 int schrift_pixel(const TFont& font);
 // The face, size and style as CSS; every face is the page's embedded Liberation Sans.
 std::string css_schrift(const TFont& font);
-
-// The height of a line of text in the font: its ascent and descent.
-int zeilen_hoehe(const TFont& font);
 
 // A caption set into a box's frame, with the frame below it (groupbox.cpp).
 struct rahmen {

@@ -11,8 +11,7 @@ TForm::TForm() : TWinControl(nullptr) {
 TForm::~TForm() = default;
 
 // The page is the window: its title is the form's.
-void TForm::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
+void TForm::caption_zeigen() {
   seiten_titel(caption_);
 }
 

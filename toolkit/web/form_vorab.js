@@ -211,7 +211,8 @@ function main() {
   if (fehler.length) {
     throw new Error("the page's form and the program disagree: " + fehler.join("; "));
   }
-  fs.writeFileSync(ausgabe, JSON.stringify({ html, css, nummern: reihe.join(" ") }));
+  const vorab_json = { html, css, nummern: reihe.join(" "), titel: gebaut.titel };
+  fs.writeFileSync(ausgabe, JSON.stringify(vorab_json));
 }
 
 main();

@@ -33,7 +33,6 @@ TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
 
 TGroupBox::~TGroupBox() = default;
 
-void TGroupBox::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
+void TGroupBox::caption_zeigen() {
   static_cast<box_fenster&>(fenster()).titel.beschriften(caption_);
 }

@@ -27,10 +27,6 @@ void je_zeichen(std::string_view text, F mit) {
 
 }  // namespace
 
-int zeilen_hoehe(const TFont& font) {
-  return plattform::text_groesse(font, "").Height;
-}
-
 namespace plattform {
 
 // From the face's own metrics, made at build time: the program sizes its labels before the
@@ -43,6 +39,11 @@ TSize text_groesse(const TFont& font, std::string_view text) {
   return {
       static_cast<int>(std::ceil(einheiten * pixel_je_einheit)),
       static_cast<int>(std::ceil((schrift_oberlaenge + schrift_unterlaenge) * pixel_je_einheit))};
+}
+
+// The face's ascent and descent, as a line of text measures.
+int zeilen_hoehe(const TFont& font) {
+  return text_groesse(font, "").Height;
 }
 
 // The elements carry the new text and state when they are painted, and the browser tells

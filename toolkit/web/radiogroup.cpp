@@ -57,8 +57,7 @@ TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
 
 TRadioGroup::~TRadioGroup() = default;
 
-void TRadioGroup::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
+void TRadioGroup::caption_zeigen() {
   gruppe_von(fenster()).titel.beschriften(caption_);
 }
 

@@ -3,6 +3,7 @@
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -18,23 +19,19 @@ constexpr double wiederholung = 50;
 // A wheel notch in pixels, as Chromium gives it. Smaller turns (a touchpad) add up to a notch.
 constexpr double pixel_je_raste = 100;
 
+// The keys the bar answers, by key code from Page Up (33) to Down (40).
+constexpr int erster_code = 33;
+constexpr std::array tasten{TScrollBar::taste::bild_hoch, TScrollBar::taste::bild_runter,
+                            TScrollBar::taste::ende,      TScrollBar::taste::pos1,
+                            TScrollBar::taste::links,     TScrollBar::taste::hoch,
+                            TScrollBar::taste::rechts,    TScrollBar::taste::runter};
+
 // The bar drawn as the Windows scroll bar (arrow buttons as wide as the bar is high, a thumb
 // of the same width, the trough between), with the mouse's, the wheel's and the keys'
 // behaviour of that control; touch and pen act as the left button. A native range input over
 // it, invisible and untouched by the pointer, holds the keyboard focus and tells screen
 // readers the value, the name and the description; a screen reader that adjusts it (a swipe
 // with VoiceOver) moves the bar.
-// Key codes the bar answers.
-enum taste : int {
-  bild_hoch = 33,
-  bild_runter,
-  ende,
-  pos1,
-  links_taste,
-  hoch,
-  rechts_taste,
-  runter
-};
 
 struct leisten_fenster final : TWinControl::Fenster {
   explicit leisten_fenster(TScrollBar& leiste) : Fenster(leiste, "div", "leiste") {
@@ -201,9 +198,8 @@ struct leisten_fenster final : TWinControl::Fenster {
     if (teil_bei(x_) != gedrueckt_) {
       return;
     }
-    TScrollBar& l = leiste();
     const bool zurueck = gedrueckt_ == teil::links || gedrueckt_ == teil::rinne_links;
-    l.SetPosition(l.Position() + (zurueck ? -1 : 1));
+    leiste().ausfuehren(zurueck ? TScrollBar::aktion::zurueck : TScrollBar::aktion::vor);
   }
 
   // A held arrow button looks pressed while the pointer is over it.
@@ -219,51 +215,38 @@ struct leisten_fenster final : TWinControl::Fenster {
     }
   }
 
-  // deltaMode 0 is pixels, 1 lines, 2 pages. In lines a notch comes as one event of as many
-  // lines as the system scrolls for it (Firefox: 3, which it doubles by default); less than a
-  // line adds up.
-  void drehen(const ::ereignis& e) {
-    const double raste = e.knopf == 0   ? pixel_je_raste
-                         : e.knopf == 1 ? std::max(std::abs(e.x), 1.0)
-                                        : 1;
-    rest_ += e.x / raste;
-    // A notch of a wheel that reports less (some systems give 53 pixels) is still one step.
-    if (std::abs(rest_) < 1 && std::abs(e.x) >= raste / 3) {
-      rest_ = e.x > 0 ? 1 : -1;
-    }
-    TScrollBar& l = leiste();
-    for (; rest_ >= 1; rest_ -= 1) {
-      l.SetPosition(l.Position() + 1);
-    }
-    for (; rest_ <= -1; rest_ += 1) {
-      l.SetPosition(l.Position() - 1);
+  // The wheel's delta in notches, towards the user positive. deltaMode 0 is pixels, 1 lines,
+  // 2 pages. In lines a notch comes as one event of as many lines as the system scrolls for it
+  // (Firefox: 3, which it doubles by default); less than a line adds up.
+  static double rasten(const ::ereignis& e) {
+    switch (e.knopf) {
+      case 0:
+        return e.x / pixel_je_raste;
+      case 1:
+        return std::abs(e.x) >= 1 ? std::copysign(1.0, e.x) : e.x;
+      default:
+        return e.x;
     }
   }
 
-  // Left, Up and Page Up a step down, Right, Down and Page Down a step up, Home and End the
-  // ends; the range input's own keys (Up steps up there) are not used.
-  bool tastendruck(int code) {
-    TScrollBar& l = leiste();
-    switch (code) {
-      case links_taste:
-      case hoch:
-      case bild_hoch:
-        l.SetPosition(l.Position() - 1);
-        return true;
-      case rechts_taste:
-      case runter:
-      case bild_runter:
-        l.SetPosition(l.Position() + 1);
-        return true;
-      case pos1:
-        l.SetPosition(l.Min());
-        return true;
-      case ende:
-        l.SetPosition(l.Max());
-        return true;
-      default:
-        return false;
+  // A notch of a wheel that reports less (some systems give 53 pixels) is still one step: a
+  // third of a notch or more counts as a notch at least.
+  void drehen(const ::ereignis& e) {
+    double gedreht = rasten(e);
+    if (std::abs(gedreht) >= 1.0 / 3) {
+      gedreht = std::copysign(std::max(std::abs(gedreht), 1.0), gedreht);
     }
+    leiste().rad_gedreht(-static_cast<int>(std::lround(gedreht * TScrollBar::raste)));
+  }
+
+  // The bar's own keys; the range input's (Up steps up there) are not used.
+  bool tastendruck(int code) const {
+    const auto index = static_cast<std::size_t>(code - erster_code);
+    if (code < erster_code || index >= tasten.size()) {
+      return false;
+    }
+    leiste().ausfuehren(TScrollBar::aktion_der_taste(tasten[index]));
+    return true;
   }
 
   teil gedrueckt_ = teil::keins;
@@ -271,7 +254,6 @@ struct leisten_fenster final : TWinControl::Fenster {
   double griff_abstand_ = 0;
   double ort_links_ = 0;
   double ort_breite_ = 1;
-  double rest_ = 0;
   long timer_ = 0;
 };
 
@@ -302,7 +284,7 @@ void TScrollBar::bereich_zeigen() {
   f.griff_zeigen();
 }
 
-void TScrollBar::ZugangGeaendert(zugang art) {
+void TScrollBar::zugang_geaendert(zugang art) {
   leisten_fenster& f = leiste_von(fenster());
   if (art == zugang::name && zugangs_name_) {
     f.wert.attribut("aria-label", zugangs_name_());

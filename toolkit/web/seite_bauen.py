@@ -1,18 +1,18 @@
 #!/usr/bin/python3
 """Puts the browser build into one page: the program (Emscripten's JavaScript, its WebAssembly
 taken out of it for the page's script to decode), the form as it stands at start (markup and
-style, made by form_vorab.js), the page's two scripts and its stylesheet, the embedded face, the main
-icon and the face's licence. The page's Content-Security-Policy allows nothing but its own
-scripts and stylesheet, by their hashes, WebAssembly, the face and the icon.
+style, made by form_vorab.js, and the title that the program gives the page), the page's two
+scripts and its stylesheet, the embedded face, the main icon and the face's licence. The
+page's Content-Security-Policy allows nothing but its own scripts and stylesheet, by their
+hashes, WebAssembly, the face and the icon.
 Usage: seite_bauen.py VORLAGE STIL KOPF_SKRIPT SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL SCHRIFT_FETT
-       SYMBOL FORMULAR LIZENZ AUSGABE"""
+       SYMBOL LIZENZ AUSGABE"""
 
 import base64
 import hashlib
 import json
 import re
 import sys
-import xml.etree.ElementTree as ET
 
 
 def lesen(pfad, modus="r"):
@@ -35,11 +35,6 @@ def richtlinie(skripte, stil):
             "; font-src data:; img-src data:; base-uri 'none'; form-action 'none'")
 
 
-def titel(formular):
-    """The form's own title, as the other builds show it."""
-    return ET.parse(formular).getroot().find("widget/property[@name='windowTitle']/string").text
-
-
 def lizenz(copyright_datei):
     """The face's part of Debian's copyright file, safe inside an HTML comment."""
     teil = lesen(copyright_datei).split("\nFiles: debian/")[0]
@@ -59,15 +54,15 @@ def modul_heraus(programm):
 
 
 def main():
-    (vorlage, stil, kopf_skript, skript, programm, vorab, normal, fett, symbol, formular,
-     lizenz_datei, ausgabe) = sys.argv[1:13]
+    (vorlage, stil, kopf_skript, skript, programm, vorab, normal, fett, symbol, lizenz_datei,
+     ausgabe) = sys.argv[1:12]
     kopf = lesen(kopf_skript)
     programm_code, modul = modul_heraus(lesen(programm))
     code = programm_code + "\n" + lesen(skript).replace("@MODUL@", modul)
     form = json.loads(lesen(vorab))
     css = (lesen(stil).replace("@SCHRIFT_NORMAL@", b64(normal))
            .replace("@SCHRIFT_FETT@", b64(fett)) + form["css"])
-    teile = {"@CSP@": richtlinie([kopf, code], css), "@TITEL@": titel(formular),
+    teile = {"@CSP@": richtlinie([kopf, code], css), "@TITEL@": form["titel"],
              "@SYMBOL@": "data:image/x-icon;base64," + b64(symbol),
              "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@KOPF_SKRIPT@": kopf,
              "@SKRIPT@": code, "@NUMMERN@": form["nummern"], "@FORM@": form["html"]}

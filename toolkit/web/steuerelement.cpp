@@ -6,8 +6,7 @@
 #include <unordered_map>
 
 #include "fenster.h"
-#include "toolkit/label.h"
-#include "toolkit/shape.h"
+#include "toolkit/zugangsangaben.h"
 
 namespace {
 
@@ -96,32 +95,40 @@ class dom_canvas final : public TCanvas {
   std::string stil_;
 };
 
-// A digit (a label with a name of its own) is read-only text named by its bit, its caption the
-// value; any other label is plain text. A marker is a read-only check box, checked when red.
-void element_machen(const TGraphicControl& control, const knoten& box, const knoten* vor,
+// A graphic control's description as ARIA: a check box is one; text with a value of its own (a
+// digit) is a text box, named apart from its content, which is the value; other text is the
+// element's content alone, with no role.
+const char* aria_rolle(const zugangs_angaben& a) {
+  if (a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen) {
+    return "checkbox";
+  }
+  return a.rolle == zugangs_angaben::rolle_t::text && !a.wert.empty() ? "textbox" : nullptr;
+}
+
+// A check box is a marker, drawn with a frame.
+void element_machen(const zugangs_angaben& a, const knoten& box, const knoten* vor,
                     grafik_element& ziel, const std::string& stil) {
-  const bool lampe = dynamic_cast<const TShape*>(&control) != nullptr;
+  const bool lampe = a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen;
   ziel.element = std::make_unique<knoten>("div", lampe ? "grafik lampe" : "grafik", box, vor, stil);
-  if (lampe || !control.AccessibleName().empty()) {
-    ziel.element->attribut("role", lampe ? "checkbox" : "textbox");
-    ziel.element->attribut("aria-readonly", "true");
+  if (const char* rolle = aria_rolle(a)) {
+    ziel.element->attribut("role", rolle);
+    ziel.element->attribut("aria-readonly", a.nur_lesen ? "true" : "false");
   }
   if (!ziel.text.empty()) {
     ziel.element->text(ziel.text);
   }
 }
 
-void zugang_pflegen(const TGraphicControl& control, grafik_element& ziel) {
-  if (control.AccessibleName() != ziel.name) {
-    ziel.name = control.AccessibleName();
+// The name and checked state, written when they change.
+void zugang_pflegen(const zugangs_angaben& a, grafik_element& ziel) {
+  const std::string name = aria_rolle(a) ? a.name : std::string();
+  if (name != ziel.name) {
+    ziel.name = name;
     ziel.element->attribut("aria-label", ziel.name);
   }
-  if (const auto* shape = dynamic_cast<const TShape*>(&control)) {
-    const int markiert = shape->BrushColor() == clRed;
-    if (markiert != ziel.markiert) {
-      ziel.markiert = markiert;
-      ziel.element->attribut("aria-checked", markiert ? "true" : "false");
-    }
+  if (a.ankreuzbar && static_cast<int>(a.angekreuzt) != ziel.markiert) {
+    ziel.markiert = a.angekreuzt;
+    ziel.element->attribut("aria-checked", a.angekreuzt ? "true" : "false");
   }
 }
 
@@ -131,10 +138,11 @@ void malen(const TGraphicControl& control, const knoten& box, const knoten* vor,
   dom_canvas canvas(ziel);
   canvas.Ursprung(control.Left(), control.Top());
   control.Paint(canvas);
+  const zugangs_angaben a = zugang_beschreiben(control);
   if (!ziel.element) {
-    element_machen(control, box, vor, ziel, canvas.stil());
+    element_machen(a, box, vor, ziel, canvas.stil());
   }
-  zugang_pflegen(control, ziel);
+  zugang_pflegen(a, ziel);
 }
 
 // The element a new graphic control's goes before: that of the next control made after it

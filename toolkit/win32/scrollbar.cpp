@@ -122,7 +122,7 @@ void TScrollBar::bereich_zeigen() {
   SetScrollInfo(fenster().hwnd, SB_CTL, &info, !static_cast<leisten_fenster&>(fenster()).zieht);
 }
 
-void TScrollBar::ZugangGeaendert(zugang art) {
+void TScrollBar::zugang_geaendert(zugang art) {
   zugang_melden(art == zugang::name ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE,
                 fenster().hwnd, CHILDID_SELF);
 }
