@@ -720,6 +720,8 @@ PROGRAMM_HALTEN = """Object.defineProperty(window, "subnetzmaske_laden", {
     });
   },
 });"""
+# How many times slower the page runs while it loads, a slow Chromebook's main thread.
+LANGSAM = 20
 BEREIT = "performance.getEntriesByName('subnetzmaske bereit').length > 0"
 # Every shift of the layout since the page began, as Chromium tells it; a shift is told only
 # where there is one, so a quiet while ends the count.
@@ -741,14 +743,17 @@ def ax_zusammenfassung(seite):
 def vorab(s):
     """The form the page holds before the program runs is the program's: the same pixels,
     places and accessibility tree as once it runs, and nothing shifted from the first paint
-    on; a key and a click before it runs take effect once it does."""
+    on, also where the browser is slow (a Chromebook) and paints the form before the page's
+    script has run; a key and a click before it runs take effect once it does."""
     seite = s.seite
     seite.befehl("Page.enable")
     seite.befehl("Page.addScriptToEvaluateOnNewDocument", source=PROGRAMM_HALTEN)
+    seite.befehl("Emulation.setCPUThrottlingRate", rate=LANGSAM)
     seite.befehl("Page.navigate", url=s.url)
     warten_bis(lambda: seite.auswerten("typeof window.__starten === 'function' && "
                                        "document.fonts.status === 'loaded'") or "not held",
                "the page's own form, the program held")
+    seite.befehl("Emulation.setCPUThrottlingRate", rate=1)
     seite.auswerten("new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig)))")
     vorher = seite.bild(), json.loads(seite.auswerten(ORTE)), ax_zusammenfassung(seite)
     pruefen(s.fokus() == "ScrollBar1", f"the focus before the program runs on {s.fokus()}")
