@@ -464,10 +464,14 @@ def maus(s):
     s.zeigt("Reset clicked")
 
     # The page scaled down to the small screen of a touch device with a mouse: the bar follows
-    # the pointer in its own pixels.
+    # the pointer in its own pixels. The device's screen comes first, as on a real one: Chromium
+    # may tell the page a new screen size only after the resize that came with it.
     s.seite.befehl("Emulation.setTouchEmulationEnabled", enabled=True)
-    s.seite.befehl("Emulation.setDeviceMetricsOverride", width=500, height=400,
-                   deviceScaleFactor=1, mobile=False, screenWidth=500, screenHeight=400)
+    schirm = dict(deviceScaleFactor=1, mobile=False, screenWidth=500, screenHeight=400)
+    s.seite.befehl("Emulation.setDeviceMetricsOverride", width=0, height=0, **schirm)
+    warten_bis(lambda: s.seite.auswerten("screen.width === 500 && matchMedia('(pointer: coarse)')"
+                                         ".matches") or "not yet", "the touch device's screen")
+    s.seite.befehl("Emulation.setDeviceMetricsOverride", width=500, height=400, **schirm)
     warten_bis(lambda: s.seite.auswerten(
         "document.querySelector('[data-name=ScrollBar1]').getBoundingClientRect().width < 300")
         or "not scaled", "the form scaled down")

@@ -50,8 +50,7 @@
   };
   einpassen();
   // Again as the window, the pointer, full screen or the screen's orientation change, and as
-  // the page's scroll bars come or go: a changed screen need not come with an event of its
-  // own, while it does change the page's size.
+  // the page's scroll bars come or go.
   addEventListener("resize", einpassen);
   for (const abfrage of [vollbild, beruehrung]) abfrage.addEventListener("change", einpassen);
   screen.orientation?.addEventListener("change", einpassen);
