@@ -465,10 +465,14 @@ def maus(s):
     s.zeigt("Reset clicked")
 
     # The page scaled down to the small screen of a touch device with a mouse: the bar follows
-    # the pointer in its own pixels.
+    # the pointer in its own pixels. The device's screen comes first, as on a real one: Chromium
+    # may tell the page a new screen size only after the resize that came with it.
     s.seite.befehl("Emulation.setTouchEmulationEnabled", enabled=True)
-    s.seite.befehl("Emulation.setDeviceMetricsOverride", width=500, height=400,
-                   deviceScaleFactor=1, mobile=False, screenWidth=500, screenHeight=400)
+    schirm = dict(deviceScaleFactor=1, mobile=False, screenWidth=500, screenHeight=400)
+    s.seite.befehl("Emulation.setDeviceMetricsOverride", width=0, height=0, **schirm)
+    warten_bis(lambda: s.seite.auswerten("screen.width === 500 && matchMedia('(pointer: coarse)')"
+                                         ".matches") or "not yet", "the touch device's screen")
+    s.seite.befehl("Emulation.setDeviceMetricsOverride", width=500, height=400, **schirm)
     warten_bis(lambda: s.seite.auswerten(
         "document.querySelector('[data-name=ScrollBar1]').getBoundingClientRect().width < 300")
         or "not scaled", "the form scaled down")
@@ -721,6 +725,8 @@ PROGRAMM_HALTEN = """Object.defineProperty(window, "subnetzmaske_laden", {
     });
   },
 });"""
+# How many times slower the page runs while it loads, a slow Chromebook's main thread.
+LANGSAM = 20
 BEREIT = "performance.getEntriesByName('subnetzmaske bereit').length > 0"
 # Every shift of the layout since the page began, as Chromium tells it; a shift is told only
 # where there is one, so a quiet while ends the count.
@@ -742,14 +748,17 @@ def ax_zusammenfassung(seite):
 def vorab(s):
     """The form the page holds before the program runs is the program's: the same pixels,
     places and accessibility tree as once it runs, and nothing shifted from the first paint
-    on; a key and a click before it runs take effect once it does."""
+    on, also where the browser is slow (a Chromebook) and paints the form before the page's
+    script has run; a key and a click before it runs take effect once it does."""
     seite = s.seite
     seite.befehl("Page.enable")
     seite.befehl("Page.addScriptToEvaluateOnNewDocument", source=PROGRAMM_HALTEN)
+    seite.befehl("Emulation.setCPUThrottlingRate", rate=LANGSAM)
     seite.befehl("Page.navigate", url=s.url)
     warten_bis(lambda: seite.auswerten("typeof window.__starten === 'function' && "
                                        "document.fonts.status === 'loaded'") or "not held",
                "the page's own form, the program held")
+    seite.befehl("Emulation.setCPUThrottlingRate", rate=1)
     seite.auswerten("new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig)))")
     vorher = seite.bild(), json.loads(seite.auswerten(ORTE)), ax_zusammenfassung(seite)
     pruefen(s.fokus() == "ScrollBar1", f"the focus before the program runs on {s.fokus()}")

@@ -6,6 +6,8 @@
 // document order, by which the program takes them over (knoten.cpp). It then runs the program
 // again on the form so written and fails where the program would not find, element by element,
 // what it makes, or where the form it leaves differs from the one it made.
+// It writes also the form's own width, height and font size in pixels, by which the page places
+// the form before its body is read (kopf.js).
 // Usage: form_vorab.js PROGRAMM.js AUSGABE.json
 "use strict";
 const fs = require("fs");
@@ -192,6 +194,9 @@ function main() {
   const nummer_von = new Map(gebaut.elemente.map((e, n) => [e, n]));
   const reihe = programm.getElementsByTagName("*").map((e) => nummer_von.get(e));
   if (reihe.some((n) => n === undefined)) throw new Error("an element the program does not know");
+  const stil = programm.childNodes[0].style.werte;
+  const masse = [stil.get("width"), stil.get("height"), /\d+px/.exec(stil.get("font"))[0]]
+    .map(parseFloat).join(" ");
   const css = stile_heraus(gebaut.elemente);
   const html = markup(programm);
 
@@ -211,7 +216,7 @@ function main() {
   if (fehler.length) {
     throw new Error("the page's form and the program disagree: " + fehler.join("; "));
   }
-  const vorab_json = { html, css, nummern: reihe.join(" "), titel: gebaut.titel };
+  const vorab_json = { html, css, nummern: reihe.join(" "), masse, titel: gebaut.titel };
   fs.writeFileSync(ausgabe, JSON.stringify(vorab_json));
 }
 

@@ -1,6 +1,6 @@
 // The page around the program: it starts the program once the form that the page holds is
-// painted in the embedded face, hands it the events of its form, and scales the form where the
-// screen asks for it.
+// painted in the embedded face and hands it the events of its form. The page's first script
+// (kopf.js) scales and places the form.
 "use strict";
 (() => {
   // Without WebAssembly (Safari's Lockdown Mode) the page says why the program cannot start,
@@ -70,49 +70,6 @@
     leiste.addEventListener("click", () => {});
   }
 
-  // The form's scale. On a desktop it keeps its own size, so that the browser's zoom enlarges
-  // it in proportion (the page scrolls where it no longer fits). A touch device whose screen
-  // is smaller than the form (a phone, a tablet held upright) fits it into the layout
-  // viewport, which pinch zoom leaves alone. In full screen (F11) it fills the screen. The
-  // screen decides only on a touch device: Firefox reports it smaller as it zooms.
-  const vollbild = matchMedia("(display-mode: fullscreen)");
-  const beruehrung = matchMedia("(pointer: coarse)");
-  const massstab = (breite, hoehe) => {
-    const seite = document.documentElement;
-    const passend = Math.min(seite.clientWidth / breite, seite.clientHeight / hoehe);
-    if (vollbild.matches) return passend;
-    const kleiner_schirm = screen.width < breite || screen.height < hoehe;
-    return beruehrung.matches && kleiner_schirm ? Math.min(1, passend) : 1;
-  };
-  // A minimum font size (a browser's setting for low vision) enlarges the texts and not the
-  // places the program gives them: the whole form is enlarged instead (CSS zoom, which the
-  // minimum respects), until its smallest text, the form's own, has that size. The smallest
-  // text the browser shows was measured by the page's first script.
-  const schrift_zoom = (form) => Math.max(1,
-    Number(document.documentElement.dataset.kleinsteSchrift) /
-    parseFloat(getComputedStyle(form).fontSize));
-  // The box around the form takes the scaled size, so that the page scrolls it as it is
-  // shown; it stands centred at whole pixels, or from the top left where it is larger than the
-  // page. The form's own size, which the program gives it once, is taken before it is zoomed.
-  const rand = (platz, laenge) => `${Math.max(0, Math.floor((platz - laenge) / 2))}px`;
-  let eigene_groesse = null;
-  const einpassen = () => {
-    const form = programm.firstElementChild;
-    if (!form) return;
-    eigene_groesse ??= [form.offsetWidth, form.offsetHeight];
-    const zoom = schrift_zoom(form);
-    form.style.zoom = zoom !== 1 ? zoom : "";
-    const [breite, hoehe] = eigene_groesse.map((l) => l * zoom);
-    const faktor = massstab(breite, hoehe);
-    form.style.transform = faktor !== 1 ? `scale(${faktor})` : "";
-    const seite = document.documentElement;
-    Object.assign(programm.style, {
-      width: `${breite * faktor}px`, height: `${hoehe * faktor}px`,
-      marginLeft: rand(seite.clientWidth, breite * faktor),
-      marginTop: rand(seite.clientHeight, hoehe * faktor),
-    });
-  };
-
   // The keyboard focus on the form's first control that takes it, as when a window first
   // becomes active: at once in a page of its own; in another page's frame only when the user
   // comes into the form (Tab into it from the page around, or a click into it that leaves the
@@ -148,8 +105,6 @@
     if (ziel && document.activeElement !== ziel) ziel.focus({ preventScroll: true });
   });
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
-  addEventListener("resize", einpassen);
-  for (const abfrage of [vollbild, beruehrung]) abfrage.addEventListener("change", einpassen);
   // The program starts after the first frame with the faces (the stylesheet's, which a browser
   // may decode in the background), so that nothing it does holds back the form's first paint;
   // where the page gets no frames (a tab in the background), it starts anyway.
@@ -165,7 +120,6 @@
       requestAnimationFrame(() => setTimeout(() => performance.mark("subnetzmaske bereit")));
     });
   };
-  requestAnimationFrame(einpassen);
   const faces = ["400", "700"].map((gewicht) => document.fonts.load(`${gewicht} 1em Formular`));
   Promise.all(faces).then(() => requestAnimationFrame(() => setTimeout(starten)));
   setTimeout(starten, 500);

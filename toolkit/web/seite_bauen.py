@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Puts the browser build into one page: the program (Emscripten's JavaScript, its WebAssembly
-taken out of it for the page's script to decode), the form as it stands at start (markup and
-style, made by form_vorab.js, and the title that the program gives the page), the page's two
-scripts and its stylesheet, the embedded face, the main icon and the face's licence. The
-page's Content-Security-Policy allows nothing but its own scripts and stylesheet, by their
+taken out of it for the page's script to decode), the form as it stands at start (markup,
+style and size, made by form_vorab.js, and the title that the program gives the page), the
+page's two scripts and its stylesheet, the embedded face, the main icon and the face's licence.
+The page's Content-Security-Policy allows nothing but its own scripts and stylesheet, by their
 hashes, WebAssembly, the face and the icon.
 Usage: seite_bauen.py VORLAGE STIL KOPF_SKRIPT SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL SCHRIFT_FETT
        SYMBOL LIZENZ AUSGABE"""
@@ -56,10 +56,10 @@ def modul_heraus(programm):
 def main():
     (vorlage, stil, kopf_skript, skript, programm, vorab, normal, fett, symbol, lizenz_datei,
      ausgabe) = sys.argv[1:12]
-    kopf = lesen(kopf_skript)
+    form = json.loads(lesen(vorab))
+    kopf = lesen(kopf_skript).replace("@FORM_MASSE@", form["masse"])
     programm_code, modul = modul_heraus(lesen(programm))
     code = programm_code + "\n" + lesen(skript).replace("@MODUL@", modul)
-    form = json.loads(lesen(vorab))
     css = (lesen(stil).replace("@SCHRIFT_NORMAL@", b64(normal))
            .replace("@SCHRIFT_FETT@", b64(fett)) + form["css"])
     teile = {"@CSP@": richtlinie([kopf, code], css), "@TITEL@": form["titel"],
