@@ -7,7 +7,8 @@
 // this DLL loaded there, sends them when this DLL's own message comes. Usage: rundll32.exe
 // dpi_wechsel.dll,wechseln TITLE DPI X Y (X, Y: the suggested rectangle's top-left corner on the
 // screen); exit code 1 when no such window is open, 2 when the arguments are wrong or the hook did
-// not run.
+// not run, each said on standard error. rundll32 itself ends with 0 and prints nothing when it
+// cannot load this DLL.
 
 #include <windows.h>
 // after windows.h, which it needs
@@ -66,14 +67,20 @@ int ausfuehren(const char* befehl) {
   }
   HWND fenster = FindWindowA(nullptr, titel);
   if (!fenster) {
+    std::fprintf(stderr, "no window %s\n", titel);
     return 1;
   }
   HHOOK eingehakt = SetWindowsHookExW(WH_CALLWNDPROC, haken, dieses_modul(),
                                       GetWindowThreadProcessId(fenster, nullptr));
+  if (!eingehakt) {
+    std::fprintf(stderr, "no hook on the window's thread: error %lu\n", GetLastError());
+    return 2;
+  }
   SendMessageW(fenster, auftrag(), dpi, MAKELPARAM(x, y));
   UnhookWindowsHookEx(eingehakt);
   const auto groesse = reinterpret_cast<ULONG_PTR>(RemovePropW(fenster, vorschlag_name));
   if (!groesse) {
+    std::fprintf(stderr, "the hook did not run in the program\n");
     return 2;
   }
   RECT rahmen{};

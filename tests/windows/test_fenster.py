@@ -296,11 +296,15 @@ class Sitzung:
         """The window moved to a monitor of `dpi` as Windows moves it, to the rectangle Windows
         suggests there with its top-left corner at `ecke`; that rectangle, and the size of the
         frame Windows gives the window at that dpi."""
-        ausgabe = subprocess.run(["wine", "rundll32.exe", f"{self.dpi_wechsel},wechseln", "Form1",
-                                  str(dpi), *map(str, ecke)], check=True, capture_output=True,
-                                 text=True, timeout=60).stdout
+        lauf = subprocess.run(["wine", "rundll32.exe", f"{self.dpi_wechsel},wechseln", "Form1",
+                               str(dpi), *map(str, ecke)], capture_output=True, text=True,
+                              timeout=60)
+        pruefen(lauf.returncode == 0,
+                f"dpi_wechsel.dll to {dpi} dpi: exit code {lauf.returncode}: {lauf.stderr}")
+        # rundll32 ends with 0 and says nothing when it cannot load the DLL or find `wechseln`.
+        pruefen(lauf.stdout, f"rundll32 did not run {self.dpi_wechsel},wechseln: {lauf.stderr}")
         self.dpi = dpi
-        antwort = json.loads(ausgabe)
+        antwort = json.loads(lauf.stdout)
         return antwort["vorschlag"], antwort["rahmen"]
 
     def beendet_mit_0(self):
