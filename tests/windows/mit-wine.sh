@@ -25,13 +25,25 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEDEBUG=-all
 # started apart from the command: each keeps the output of whatever started it open, and
 # whoever reads that output to its end would wait for them.
 wineserver -p </dev/null >/dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true; wineserver -w' EXIT
-# Making the prefix says a few things on the way that are of interest only when it fails.
-if ! wine wineboot --init </dev/null >"$WINEPREFIX/wineboot.log" 2>&1; then
-  echo "Wine could not make its prefix:" >&2
-  cat "$WINEPREFIX/wineboot.log" >&2
-  exit 1
-fi
+# Making the prefix says a few things on the way that are of interest only when it fails. On a
+# loaded machine Wine 8 now and then fails to make a new prefix before its system32 exists
+# ("could not load kernel32.dll, status c0000135"); it is made once more from nothing then.
+protokoll=$(dirname "$WINEPREFIX")/$(basename "$WINEPREFIX").wineboot.log
+trap 'wineserver -k 2>/dev/null || true; wineserver -w; rm -f "$protokoll"' EXIT
+for versuch in 1 2; do
+  wine wineboot --init </dev/null >"$protokoll" 2>&1 && break
+  if [ "$versuch" -eq 2 ]; then
+    echo "Wine could not make its prefix, twice:" >&2
+    cat "$protokoll" >&2
+    exit 1
+  fi
+  echo "mit-wine.sh: Wine could not make its prefix; once more:" >&2
+  cat "$protokoll" >&2
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  find "$WINEPREFIX" -mindepth 1 -delete
+  wineserver -p </dev/null >/dev/null 2>&1
+done
 
 case "$1" in
   *.exe) wine "$@" ;;
