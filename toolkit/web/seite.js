@@ -71,7 +71,8 @@
   }
 
   // The keyboard focus on the form's first control that takes it, as when a window first
-  // becomes active: at once in a page of its own; in another page's frame only when the user
+  // becomes active: in a page of its own after its first frame (focus() would force the style
+  // and layout of the whole form before that frame); in another page's frame only when the user
   // comes into the form (Tab into it from the page around, or a click into it that leaves the
   // focus outside), so that the keys stay with that page until then. A control that had the
   // focus keeps it when the window gets it back.
@@ -80,7 +81,7 @@
       "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
     const geben = () => erstes.focus({ preventScroll: true });
     if (window.self === window.top) {
-      geben();
+      requestAnimationFrame(() => setTimeout(geben));
       return;
     }
     let gedrueckt = -Infinity;
