@@ -46,7 +46,7 @@
   for (const [name, art] of Object.entries(arten)) {
     document.addEventListener(name, (e) => {
       const ziel = e.target instanceof Element ? e.target.closest("[data-nr]") : null;
-      const fuer_den_fokus = !laufend && art === arten.taste && !ziel;
+      const fuer_den_fokus = !laufend && art === arten.keydown && !ziel;
       // A moving pointer matters only to the control that holds it.
       if (!(ziel || fuer_den_fokus) ||
         (art === arten.pointermove && !ziel.hasPointerCapture(e.pointerId))) return;
