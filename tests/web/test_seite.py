@@ -510,7 +510,9 @@ def maus(s):
 def wiederholung_messen(s):
     """Held three times, the right arrow steps, not again before the first delay, and
     then at each repeat delay. A loaded machine may only delay a timer: the shortest of the
-    three first delays and the shortest repeat show the delays the page asked for."""
+    three first delays shows the delay the page asked for. One repeat seen late makes the
+    next look short, so the repeats are judged by each hold's mean, which no single late
+    sighting moves below the delay asked for."""
     s.seite.auswerten(ZEITEN_MESSEN)
     for _ in range(3):
         s.seite.druecken(*s.rechts_pfeil())
@@ -524,14 +526,15 @@ def wiederholung_messen(s):
     for i, t in enumerate(unten):
         bis = unten[i + 1] if i + 1 < len(unten) else float("inf")
         eigene = [z - t for z in schritte if t <= z < bis]
-        pruefen(len(eigene) >= 3, f"hold {i + 1}: steps at {[round(z) for z in eigene]} ms")
+        pruefen(len(eigene) >= 4, f"hold {i + 1}: steps at {[round(z) for z in eigene]} ms")
         erste.append(eigene[1] - eigene[0])
-        wiederholungen += [b - a for a, b in zip(eigene[1:], eigene[2:])]
+        wiederholungen.append((eigene[-1] - eigene[1]) / (len(eigene) - 2))
     ms = ERSTE_VERZOEGERUNG * 1000, WIEDERHOLUNG * 1000
     pruefen(min(erste) >= ms[0] - 5 and min(erste) <= ms[0] + 100,
             f"the first repeat after {[round(z) for z in erste]} ms, not {ms[0]:.0f}")
     pruefen(min(wiederholungen) >= ms[1] - 5 and min(wiederholungen) <= ms[1] + 25,
-            f"repeats after {[round(z) for z in wiederholungen]} ms, not {ms[1]:.0f}")
+            f"repeats after {[round(z) for z in wiederholungen]} ms in the mean, "
+            f"not {ms[1]:.0f}")
     s.modell.setzen(s.wert())
 
 

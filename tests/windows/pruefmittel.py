@@ -108,19 +108,32 @@ def msiexec(*argumente):
     return ausfuehren("wine", "msiexec", *argumente, "/qn")[0]
 
 
-def winepath(richtung, pfad):
-    status, ausgabe = ausfuehren("winepath", richtung, pfad)
-    pruefe.assertEqual(status, 0, f"winepath {richtung} {pfad}")
-    return ausgabe.strip()
-
-
 def unix(pfad):
-    return winepath("-u", pfad)
+    """Where a Windows path of a drive lies in the prefix, found as Wine finds it: through the
+    drive's link in dosdevices, each name matched without regard to case. Asking winepath
+    would start a Wine process for each path, and one that fails to start on a loaded
+    machine would fail the check it serves."""
+    laufwerk, rest = ntpath.splitdrive(pfad)
+    pruefe.assertRegex(laufwerk, r"^[A-Za-z]:$", f"{pfad} names no drive")
+    ort = os.path.realpath(os.path.join(os.environ["WINEPREFIX"], "dosdevices",
+                                        laufwerk.lower()))
+    for name in filter(None, rest.split("\\")):
+        vorhanden = os.listdir(ort) if os.path.isdir(ort) else []
+        ort = os.path.join(ort, next((v for v in vorhanden if v.lower() == name.lower()), name))
+    return ort
+
+
+def windows(pfad):
+    """A file of this machine as Windows programs in the prefix name it: through drive Z:,
+    which a new prefix links to the root of the file system."""
+    pruefe.assertEqual(os.path.realpath(os.path.join(os.environ["WINEPREFIX"], "dosdevices",
+                                                     "z:")), "/")
+    return "Z:" + os.path.abspath(pfad).replace("/", "\\")
 
 
 def frage(*argumente):
     """Windows' answers to a question of frage.js, name by name (a name may repeat)."""
-    _, ausgabe = ausfuehren("wine", "cscript", "//nologo", winepath("-w", FRAGE), *argumente)
+    _, ausgabe = ausfuehren("wine", "cscript", "//nologo", windows(FRAGE), *argumente)
     zeilen = ausgabe.splitlines()
     pruefe.assertEqual(zeilen[-1:], ["fertig=1"], f"frage.js {' '.join(argumente)}: {zeilen}")
     return [tuple(zeile.split("=", 1)) for zeile in zeilen[:-1]]
