@@ -131,10 +131,10 @@ BENCH_ZUG = --benchmark_filter='BM_(zugschritt|baseline_ein_label)$$' --benchmar
 bench: benchmarks web
 	$(BUILD)/bin/bench_subnetzmaske --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
-	tests/e2e/mit-xvfb.sh $(BUILD)/bin/bench_start $(BUILD)/bin/subnetzmaske $(BUILD)/bin/leeres_fenster 15
+	tests/support/mit-xvfb.sh $(BUILD)/bin/bench_start $(BUILD)/bin/subnetzmaske $(BUILD)/bin/leeres_fenster 15
 	@echo "A drag step on a real X server, without and with a screen reader listening on the bus:"
-	tests/zugang/mit-bus.sh tests/e2e/mit-xvfb.sh env $(BUILD)/bin/bench_subnetzmaske $(BENCH_ZUG)
-	tests/zugang/mit-bus.sh tests/e2e/mit-xvfb.sh bench/mit-zuhoerer.sh $(BUILD)/bin/bench_subnetzmaske $(BENCH_ZUG)
+	tests/support/mit-bus.sh tests/support/mit-xvfb.sh env $(BUILD)/bin/bench_subnetzmaske $(BENCH_ZUG)
+	tests/support/mit-bus.sh tests/support/mit-xvfb.sh bench/qt/mit-zuhoerer.sh $(BUILD)/bin/bench_subnetzmaske $(BENCH_ZUG)
 	@echo "The Windows build under Wine: start-up and a drag step, each against its baseline:"
 	cmake --build $(BUILD_WIN) --target bench_windows
 	@echo "The page in headless Chromium and Firefox, each figure against its baselines:"

@@ -27,4 +27,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ \
 -Wl,--major-subsystem-version,6,--minor-subsystem-version,0 \
 -Wl,--major-os-version,6,--minor-os-version,0 -Wl,--no-insert-timestamp")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/mit-wine.sh)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/win32/mit-wine.sh)

@@ -1,6 +1,6 @@
 """The program as an assistive technology meets it: started with its accessibility on, found
 on the accessibility bus by its process id, its objects told apart by role and position, and
-driven with real key presses (xdotool). Runs on a private session bus (tests/zugang/mit-bus.sh)
+driven with real key presses (xdotool). Runs on a private session bus (tests/support/mit-bus.sh)
 and a display of its own."""
 
 import os

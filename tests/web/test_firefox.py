@@ -8,7 +8,7 @@ with real key events and checks the fields and a screenshot again; turns the whe
 by BiDi's wheel (in pixels) and as a mouse's wheel turns it through the X server (in lines);
 sets the bar's value on the AT-SPI bus as a screen reader does; and prints the page.
 
-Usage (inside tests/zugang/mit-bus.sh and an X server): test_firefox.py PAGE.html SCREENSHOT.png"""
+Usage (inside tests/support/mit-bus.sh and an X server): test_firefox.py PAGE.html SCREENSHOT.png"""
 
 import base64
 import io

@@ -4,19 +4,19 @@ keys: the page loading, Tab to the address group and back to the bar, End and Le
 Tab through both radio groups and back. Chromium runs in a window of its own with its
 accessibility on the accessibility bus; the keys come from the X server (xdotool), as a
 keyboard's do. Each step waits until the page has taken the keys and Orca has said what the
-step makes it say. Orca runs as in the window's test (tests/zugang/test_orca.py), skipped where
+step makes it say. Orca runs as in the window's test (tests/qt/zugang/test_orca.py), skipped where
 it cannot be given a process namespace of its own and another Orca runs.
-Usage (inside tests/zugang/mit-bus.sh and an X server): test_orca_seite.py SEITE.html"""
+Usage (inside tests/support/mit-bus.sh and an X server): test_orca_seite.py SEITE.html"""
 
 import os
 import pathlib
 import sys
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-sys.path[1:1] = [os.path.join(HIER, "..", "zugang"), os.path.join(HIER, "..", "support")]
+sys.path.insert(1, os.path.join(HIER, "..", "support"))
 from atspi_sitzung import tasten  # noqa: E402
 from cdp import Chromium, warten_bis  # noqa: E402
-from test_orca import ECHO, GEDULD, mit_orca  # noqa: E402
+from orca_sitzung import ECHO, GEDULD, mit_orca  # noqa: E402
 
 LEISTE = "document.querySelector('[data-name=ScrollBar1] input.wert')"
 # Where the keyboard focus is: the bar, or a radio group's item.

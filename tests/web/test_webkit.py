@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The page in WebKitGTK, Safari's engine, in a window of its own on an X server (run it
-through tests/e2e/mit-xvfb.sh): with JavaScript off it shows only its word why it cannot start,
+through tests/support/mit-xvfb.sh): with JavaScript off it shows only its word why it cannot start,
 centred; with JavaScript on it loads the page from its file, waits for the program's form,
 checks a screenshot of the window as it opens, types on the focused scroll bar with real key
 events from the X server (xdotool) and checks the fields and a screenshot again; then closes

@@ -7,7 +7,7 @@ the scroll bar. On the AT-SPI bus, as Orca reads it, the scroll bar tells every 
 a value set there, as a screen reader sets it, moves the bar and the panels follow. Chromium
 runs in a window of its own with its accessibility on.
 
-Usage (inside tests/zugang/mit-bus.sh and an X server): test_zugang.py SEITE.html"""
+Usage (inside tests/support/mit-bus.sh and an X server): test_zugang.py SEITE.html"""
 
 import os
 import pathlib

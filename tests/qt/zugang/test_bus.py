@@ -2,13 +2,13 @@
 """The window as a screen reader reads it over the AT-SPI accessibility bus, with libatspi:
 names, texts, roles and states of every panel and input, compared with what the window must
 show for the addresses typed by key, and the change events that carry new values.
-Usage (inside tests/zugang/mit-bus.sh and an X server): test_bus.py PROGRAM"""
+Usage (inside tests/support/mit-bus.sh and an X server): test_bus.py PROGRAM"""
 
 import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "support"))
 from atspi_sitzung import (Atspi, Fenster, Programm, bits, hat, lage, tasten,  # noqa: E402
                            tasten_fuer, text, warten)
 

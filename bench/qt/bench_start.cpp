@@ -2,7 +2,7 @@
 // window on a real X server, and the process's peak resident memory by then. The program and
 // the baselines (an empty window, and the same with one label) start in turns; medians over
 // the runs.
-// Usage, inside tests/e2e/mit-xvfb.sh: bench_start PROGRAM BASELINE [RUNS]
+// Usage, inside tests/support/mit-xvfb.sh: bench_start PROGRAM BASELINE [RUNS]
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>

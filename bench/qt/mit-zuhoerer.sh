@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a benchmark while a screen reader's stand-in listens on the accessibility bus for every
 # event a screen reader takes from the window (text, state and property changes), so that Qt's
-# bridge really sends them. Run inside tests/zugang/mit-bus.sh and an X server.
+# bridge really sends them. Run inside tests/support/mit-bus.sh and an X server.
 # Usage: mit-zuhoerer.sh COMMAND...
 set -euo pipefail
 /usr/bin/python3 - <<'PY' &

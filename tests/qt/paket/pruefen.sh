@@ -14,7 +14,7 @@ fehler() { echo "$*" >&2; exit 1; }
 
 ablage=$(mktemp -d)
 trap 'rm -rf "$ablage"' EXIT
-paket=$("$hier/../../scripts/paket-bauen" "$ordner")
+paket=$("$hier/../../../scripts/paket-bauen" "$ordner")
 [[ $paket == */subnetzmaske_${version}_*.deb ]] ||
   fehler "package $paket does not carry the project's version $version"
 
@@ -64,4 +64,4 @@ befehl=$(sed -n 's/^Exec=//p' "$eintrag")
 
 # The menu entry's command, found on the PATH of the unpacked system.
 programm=$(PATH="$wurzel/usr/bin" command -v "$befehl")
-"$hier/../e2e/mit-xvfb.sh" "$treiber" startet_mit_nullen_und_ignoriert_argumente "$programm"
+"$hier/../../support/mit-xvfb.sh" "$treiber" startet_mit_nullen_und_ignoriert_argumente "$programm"

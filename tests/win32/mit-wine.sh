@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command under Wine, in a Wine prefix made for this run alone in a temporary folder and
-# in an X server of its own (../e2e/mit-xvfb.sh). A Windows program (NAME.exe) runs under
+# in an X server of its own (../support/mit-xvfb.sh). A Windows program (NAME.exe) runs under
 # `wine`, as the Windows build's tests do through CMAKE_CROSSCOMPILING_EMULATOR; any other
 # command (a test that calls `wine` itself) runs as it is, with WINEPREFIX and DISPLAY set.
 # Afterwards it ends every process Wine started in the prefix (`wineserver -k`), then the X
@@ -12,7 +12,7 @@ if [ "${1-}" != --im-xserver ]; then
   export WINEPREFIX
   WINEPREFIX=$(mktemp -d -t wineprefix.XXXXXX)
   trap 'rm -rf "$WINEPREFIX"' EXIT
-  "$(dirname "$0")/../e2e/mit-xvfb.sh" "$0" --im-xserver "$@"
+  "$(dirname "$0")/../support/mit-xvfb.sh" "$0" --im-xserver "$@"
   exit
 fi
 shift

@@ -1,5 +1,5 @@
 // The built program in a real X server, driven by real input events (xdotool) and checked
-// on screenshots of its window. Runs inside tests/e2e/mit-xvfb.sh.
+// on screenshots of its window. Runs inside tests/support/mit-xvfb.sh.
 
 #include <QGuiApplication>
 #include <QImage>

@@ -4,7 +4,7 @@ its window natively with a client area of 769 x 587, titled "Form1", with the de
 name as app id (by which a dock finds the entry and its icon), and "schließen", pressed by a
 screen reader's action, ends it with exit code 0. What the program asked of the compositor is
 read from libwayland's protocol log (WAYLAND_DEBUG); the window through the accessibility bus.
-Usage (inside tests/zugang/mit-bus.sh and tests/e2e/mit-weston.sh): test_wayland.py ENTRY PROGRAM"""
+Usage (inside tests/support/mit-bus.sh and tests/qt/e2e/mit-weston.sh): test_wayland.py ENTRY PROGRAM"""
 
 import os
 import re
@@ -12,7 +12,7 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "support"))
 from atspi_sitzung import Fenster, Programm, lage, text, warten  # noqa: E402
 
 PROGRAMM = sys.argv.pop()

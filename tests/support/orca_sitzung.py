@@ -1,14 +1,12 @@
-#!/usr/bin/python3
-"""What Debian's Orca screen reader says of the window as a blind learner uses it by keys:
-start, End, typing an address and a mask, Tab through both radio groups and back to the bar.
+"""Debian's Orca screen reader, run beside a program under test as a blind learner hears it.
 Orca runs without a speech server and logs each utterance as "SPEECH OUTPUT: '...'". Its log
 goes to a pseudo-terminal, on which Orca writes every line as it is logged, so each step waits
 just until Orca has said what the step makes it say (in order, with anything between), however
-slowly a busy machine lets it work. The transcript is printed.
+slowly a busy machine lets it work.
 Orca refuses to start beside another Orca of the same user, which it looks for with pgrep: the
 user's own screen reader, or another run's. It runs in a process namespace of its own, where it
 sees only itself; where the run may make none and another Orca is running, the test is skipped.
-Usage (inside tests/zugang/mit-bus.sh and an X server): test_orca.py PROGRAM"""
+It runs inside tests/support/mit-bus.sh and an X server."""
 
 import os
 import pty
@@ -20,11 +18,8 @@ import tempfile
 import threading
 import tty
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from atspi_sitzung import (Atspi, Fenster, Programm, hat, kinder, tasten,  # noqa: E402
-                           tasten_fuer, text, warten)
+from atspi_sitzung import warten
 
-IP, MASKE = (192, 168, 1, 10), (255, 255, 255, 0)
 GEDULD = 120.0  # seconds for Orca to say a step's utterances, on a machine busy with other tests
 UEBERSPRUNGEN = 77  # ctest's SKIP_RETURN_CODE for this test
 # Orca's echo of the keys that move the focus, by which it shows that it has taken them.
@@ -134,46 +129,6 @@ def orca_beenden(orca):
     orca.wait()
 
 
-def als_lernende_bedienen(programm, mitschrift):
-    """Each step waits until the window has taken the keys and Orca has said what it says."""
-    fenster = warten(lambda: Fenster(programm.fenster), was="the window's controls")
-    programm.x11_fokussieren()
-    mitschrift.erwarten("Form1 frame.", "IP-Adresse, 1. Block scroll bar 0.",
-                        "IP-Adresse 0.0.0.0, Subnetzmaske 0.0.0.0, Ergebnis 0.0.0.0.",
-                        seit=0, was="the window opening")
-
-    folge = tasten_fuer(IP, MASKE)
-    anfang = mitschrift.stand()
-    tasten(folge[0])
-    warten(lambda: text(fenster.panels[0].felder[0]) == "255", was="End")
-    mitschrift.erwarten("255", seit=anfang, was="End")
-
-    anfang = mitschrift.stand()
-    tasten(*folge[1:], verzoegerung=60)
-    warten(lambda: [text(f) for f in fenster.panels[2].felder[:4]] == ["192", "168", "1", "0"]
-           and fenster.leiste.get_name() == "Subnetzmaske, 4. Block", zeit=GEDULD,
-           was="the typed addresses")
-    mitschrift.erwarten(*(ECHO[t] for t in folge[1:] if t in ECHO), seit=anfang,
-                        was="each Tab and Shift+Tab of the typing")
-
-    gewaehlt = lambda gruppe: next(k for k in kinder(gruppe)  # noqa: E731
-                                   if hat(k, Atspi.StateType.CHECKED))
-    adresse = ("IP-Adresse panel.", "Subnetzmaske.", "selected radio button")
-    for taste, ziel, erwartet in (
-            ("Tab", gewaehlt(fenster.adressen), adresse),
-            ("Tab", gewaehlt(fenster.bloecke), ("Blöcke panel.", "4. Block.",
-                                                "selected radio button")),
-            ("shift+Tab", gewaehlt(fenster.adressen), adresse),
-            # Back on the bar, which tells what it edits and what the AND gave.
-            ("shift+Tab", fenster.leiste, ("Subnetzmaske, 4. Block scroll bar 0.",
-                                           "IP-Adresse 192.168.1.10, Subnetzmaske 255.255.255.0, "
-                                           "Ergebnis 192.168.1.0."))):
-        anfang = mitschrift.stand()
-        tasten(taste)
-        warten(lambda: hat(ziel, Atspi.StateType.FOCUSED), was=f"the focus after {taste}")
-        mitschrift.erwarten(*erwartet, seit=anfang, was=taste)
-
-
 def mit_orca(bedienen):
     """Runs `bedienen(mitschrift)` with Orca listening and what it says taken down; prints what
     Orca said and returns the test's exit code. Skipped where another Orca of this user runs
@@ -207,20 +162,3 @@ def mit_orca(bedienen):
             print(f"  {satz!r}")
     print("PASS: Orca said what each step makes it say, in order")
     return 0
-
-
-def main(programm_pfad):
-    def bedienen(mitschrift):
-        # Qt waits 100 ms for the screen reader's answer to each key and complains on its
-        # standard error whenever Orca, busy with the window's events, answers later.
-        programm = Programm(programm_pfad, fehlerausgabe=subprocess.DEVNULL)
-        try:
-            als_lernende_bedienen(programm, mitschrift)
-        finally:
-            programm.beenden()
-
-    return mit_orca(bedienen)
-
-
-if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
