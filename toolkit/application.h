@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "form.h"
 
@@ -23,14 +24,22 @@ class TApplication {
   // returns the process's exit code, always 0.
   int Run();
 
+  // The first form created; null before, and once the forms are destroyed.
+  TForm* MainForm() const;
+  // Destroys every form, as Run does when the message loop ends. Where the platform runs the
+  // loop and Run returns at once (the web), the backend calls it once the main form is closed.
+  void forms_zerstoeren();
+
  private:
   void form_aufnehmen(std::unique_ptr<TForm> form);
 
-  // The platform's application and the forms, made by Initialize and deleted by Run, and only
-  // there: should the platform end the process from inside the message loop, destroying them
-  // among exit's static destructors would crash instead of ending.
+  // The platform's application and the forms, made by Initialize and CreateForm and deleted
+  // by Run, and only there: should the platform end the process from inside the message
+  // loop, destroying them among exit's static destructors would crash instead of ending.
   struct laufzeit;
   laufzeit* laufzeit_ = nullptr;
+  using form_liste = std::vector<std::unique_ptr<TForm>>;
+  form_liste* forms_ = nullptr;
 };
 
 extern TApplication Application;

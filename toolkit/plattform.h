@@ -24,4 +24,7 @@ int zeilen_hoehe(const TFont& font);
 void text_geaendert(const TLabel& label, const std::string& vorher);
 void markierung_geaendert(const TShape& shape);
 
+// A graphic control is going: what a screen reader was given for it goes with it.
+void grafik_entfernt(const TGraphicControl& control);
+
 }  // namespace plattform

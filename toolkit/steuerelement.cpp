@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "plattform.h"
+
 TControl::TControl(TWinControl* parent)
     : parent_(parent), font_(parent ? parent->Font() : TFont{}) {
   if (parent_) {
@@ -36,6 +38,10 @@ void TControl::SetFont(const TFont& font) {
   FontChanged();
 }
 
+TGraphicControl::~TGraphicControl() {
+  plattform::grafik_entfernt(*this);
+}
+
 void TGraphicControl::Invalidate() const {
   if (Parent()) {
     Parent()->InvalidateRect(BoundsRect());
@@ -47,6 +53,11 @@ void TGraphicControl::BoundsChanged(const TRect& vorher) {
     Parent()->InvalidateRect(vorher);
   }
   Invalidate();
+}
+
+void TWinControl::fenster_aufnehmen(Fenster* fenster) {
+  fenster_.reset(fenster);
+  FontChanged();
 }
 
 TControl* TWinControl::FindControl(std::string_view name) {

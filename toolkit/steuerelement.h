@@ -141,6 +141,7 @@ class TGraphicControl : public TControl {
 
  protected:
   explicit TGraphicControl(TWinControl* parent) : TControl(parent) {}
+  ~TGraphicControl() override;
 
   void BoundsChanged(const TRect& vorher) override;
   void FontChanged() override { Invalidate(); }
@@ -149,15 +150,13 @@ class TGraphicControl : public TControl {
 // A control with a window of the platform: it owns and holds the controls placed in it.
 class TWinControl : public TControl {
  public:
-  ~TWinControl() override;
-
   // The controls placed in it, in the order they were made.
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
   // The control of that name, this one or any inside it; null if there is none.
   TControl* FindControl(std::string_view name);
 
   // The platform's window, for the backend and its tests: a QWidget* on Qt, an HWND on Win32,
-  // the backend's Fenster* in the browser.
+  // the element's knoten* in the browser.
   void* Handle() const;
 
   // Repaints the part of the window where a graphic control lies.
@@ -169,9 +168,14 @@ class TWinControl : public TControl {
   struct Fenster;
 
  protected:
-  explicit TWinControl(TWinControl* parent);
-  // A windowed control gets its window in its constructor, before anything else is set.
-  void fenster_einsetzen(std::unique_ptr<Fenster> fenster);
+  explicit TWinControl(TWinControl* parent) : TControl(parent) {}
+  // A windowed control gets its window in its constructor, before anything else is set; the
+  // window then shows the control's font, so that a control whose size follows its font is
+  // sized without a call of its own.
+  template <class F>
+  void fenster_einsetzen(std::unique_ptr<F> fenster) {
+    fenster_aufnehmen(fenster.release());
+  }
   Fenster& fenster() const { return *fenster_; }
 
   void BoundsChanged(const TRect& vorher) override;
@@ -181,6 +185,14 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  void fenster_aufnehmen(Fenster* fenster);
+  // The backend's part: destroys its window, which the platform-free destructor cannot see.
+  struct fenster_loeschen {
+    void operator()(Fenster* fenster) const;
+  };
+
+  // The controls are declared after the window, so that they go first, while the window still
+  // holds theirs.
+  std::unique_ptr<Fenster, fenster_loeschen> fenster_;
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::unique_ptr<Fenster> fenster_;
 };

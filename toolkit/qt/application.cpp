@@ -15,7 +15,6 @@ TApplication Application;
 
 struct TApplication::laufzeit {
   QApplication qt;
-  std::vector<std::unique_ptr<TForm>> forms;
 };
 
 namespace {
@@ -59,7 +58,7 @@ void TApplication::Initialize() {
   // loaded when the form asks for its first font.
   std::thread schriften_laden([] { FcInit(); });
   const QtMessageHandler qt_ausgabe = qInstallMessageHandler(beim_start_melden);
-  laufzeit_ = new laufzeit{QApplication(programm_argc, programm_argv), {}};
+  laufzeit_ = new laufzeit{QApplication(programm_argc, programm_argv)};
   qInstallMessageHandler(qt_ausgabe);
   schriften_laden.join();
   // What Qt said on a start that succeeded is passed on as it would have been.
@@ -69,15 +68,12 @@ void TApplication::Initialize() {
   darstellung_einrichten();
 }
 
-void TApplication::form_aufnehmen(std::unique_ptr<TForm> form) {
-  laufzeit_->forms.push_back(std::move(form));
-}
-
 int TApplication::Run() {
-  if (!laufzeit_->forms.empty()) {
-    laufzeit_->forms.front()->Show();
+  if (TForm* hauptform = MainForm()) {
+    hauptform->Show();
     QApplication::exec();
   }
+  forms_zerstoeren();
   delete laufzeit_;
   laufzeit_ = nullptr;
   return 0;

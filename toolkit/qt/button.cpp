@@ -9,7 +9,7 @@ TButton::TButton(TWinControl* parent) : TWinControl(parent) {
   knopf->setAutoDefault(false);
   knopf->setDefault(false);
   QObject::connect(knopf, &QPushButton::clicked, knopf, [this] { ausloesen(OnClick, this); });
-  fenster_einsetzen(std::make_unique<Fenster>(knopf));
+  fenster_einsetzen(std::make_unique<Fenster>(knopf, *this));
 }
 
 TButton::~TButton() = default;

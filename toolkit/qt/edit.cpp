@@ -22,7 +22,7 @@ QLineEdit* feld_machen(QWidget* eltern) {
 }  // namespace
 
 TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<Fenster>(feld_machen(eltern_widget(parent))));
+  fenster_einsetzen(std::make_unique<Fenster>(feld_machen(eltern_widget(parent)), *this));
 }
 
 TEdit::~TEdit() = default;

@@ -20,11 +20,12 @@
 
 #include "toolkit/steuerelement.h"
 
+// Takes over a widget just made for the control, and tells screen readers whose it is.
 struct TWinControl::Fenster {
-  explicit Fenster(QWidget* w) : widget(w) {}
+  Fenster(QWidget* w, TWinControl& control);
   Fenster(const Fenster&) = delete;
   Fenster& operator=(const Fenster&) = delete;
-  ~Fenster() { delete widget; }
+  ~Fenster();
 
   QWidget* widget;
 };

@@ -14,7 +14,7 @@ class qt_form final : public mit_grafik<QWidget> {
 }  // namespace
 
 TForm::TForm() : TWinControl(nullptr) {
-  fenster_einsetzen(std::make_unique<Fenster>(new qt_form(this)));
+  fenster_einsetzen(std::make_unique<Fenster>(new qt_form(this), *this));
 }
 
 TForm::~TForm() = default;

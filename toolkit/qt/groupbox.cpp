@@ -14,7 +14,7 @@ class qt_box final : public mit_grafik<QGroupBox> {
 }  // namespace
 
 TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<Fenster>(new qt_box(this, eltern_widget(parent))));
+  fenster_einsetzen(std::make_unique<Fenster>(new qt_box(this, eltern_widget(parent)), *this));
 }
 
 TGroupBox::~TGroupBox() = default;

@@ -35,4 +35,8 @@ void markierung_geaendert(const TShape& shape) {
   zugang_markierung_melden(shape);
 }
 
+void grafik_entfernt(const TGraphicControl& control) {
+  zugang_vergessen(control);
+}
+
 }  // namespace plattform

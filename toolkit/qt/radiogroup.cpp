@@ -77,7 +77,8 @@ qt_radiogroup& box(const TRadioGroup* gruppe) {
 }  // namespace
 
 TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<Fenster>(new qt_radiogroup(this, eltern_widget(parent))));
+  fenster_einsetzen(
+      std::make_unique<Fenster>(new qt_radiogroup(this, eltern_widget(parent)), *this));
 }
 
 TRadioGroup::~TRadioGroup() = default;

@@ -86,7 +86,7 @@ void qt_leiste::wheelEvent(QWheelEvent* event) {
 }  // namespace
 
 TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<Fenster>(new qt_leiste(this, eltern_widget(parent))));
+  fenster_einsetzen(std::make_unique<Fenster>(new qt_leiste(this, eltern_widget(parent)), *this));
   bereich_zeigen();
 }
 

@@ -45,23 +45,17 @@ const QFont& qt_schrift(const TFont& font) {
   return schriften.emplace_back(font, schrift).second;
 }
 
-TWinControl::TWinControl(TWinControl* parent) : TControl(parent) {}
-
-// The controls go first, while this window still exists to hold them.
-TWinControl::~TWinControl() {
-  for (const auto& control : controls_) {
-    zugang_vergessen(*control);
-  }
-  controls_.clear();
-  if (fenster_) {
-    zugang_trennen(fenster_->widget);
-  }
+TWinControl::Fenster::Fenster(QWidget* w, TWinControl& control) : widget(w) {
+  zugang_verbinden(widget, &control);
 }
 
-void TWinControl::fenster_einsetzen(std::unique_ptr<Fenster> fenster) {
-  fenster_ = std::move(fenster);
-  zugang_verbinden(fenster_->widget, this);
-  FontChanged();
+TWinControl::Fenster::~Fenster() {
+  zugang_trennen(widget);
+  delete widget;
+}
+
+void TWinControl::fenster_loeschen::operator()(Fenster* fenster) const {
+  delete fenster;
 }
 
 void* TWinControl::Handle() const {

@@ -2,26 +2,19 @@
 
 #include <emscripten/eventloop.h>
 
-#include <vector>
-
 #include "fenster.h"
 
 TApplication Application;
 
-struct TApplication::laufzeit {
-  std::vector<std::unique_ptr<TForm>> forms;
-};
-
 namespace {
 
-// The forms, from Run until the main form is closed.
-std::vector<std::unique_ptr<TForm>> laufende_forms;
+// The main form from Run until it is closed.
 const TForm* hauptform = nullptr;
 
 // After the event that closed the form has been handled to its end: the forms go, with every
 // control, as when a program's message loop has ended.
 void forms_zerstoeren(void* /*nichts*/) {
-  laufende_forms.clear();
+  Application.forms_zerstoeren();
 }
 
 // How long a closed window may take to go, in milliseconds: an embedding (an app's web view)
@@ -53,23 +46,14 @@ void form_geschlossen(TForm& form) {
 }
 
 // The page gives the program nothing to read: no command line, no settings.
-void TApplication::Initialize() {
-  laufzeit_ = new laufzeit;
-}
-
-void TApplication::form_aufnehmen(std::unique_ptr<TForm> form) {
-  laufzeit_->forms.push_back(std::move(form));
-}
+void TApplication::Initialize() {}
 
 // The browser runs the loop: Run shows the main form and returns at once; the forms live on
 // until the main form is closed.
 int TApplication::Run() {
-  laufende_forms = std::move(laufzeit_->forms);
-  delete laufzeit_;
-  laufzeit_ = nullptr;
-  if (!laufende_forms.empty()) {
-    hauptform = laufende_forms.front().get();
-    laufende_forms.front()->Show();
+  if (TForm* form = MainForm()) {
+    hauptform = form;
+    form->Show();
   }
   return 0;
 }

@@ -15,9 +15,9 @@
 // - TCanvas over the graphic controls' elements;
 // - what screen readers see: the shared description of digits and markers as ARIA roles and
 //   states (steuerelement.cpp); the windowed controls are the browser's own elements.
-// Where it differs: Handle() is the Fenster*, through which the backend reaches the element of
-// another control (a sibling's, to insert before it). Run returns at once. The scroll bar's
-// pointer, repeat and drag are its own (scrollbar.cpp); its keys and the wheel, scaled per
+// Where it differs: Handle() is the element's knoten*, through which the backend reaches the
+// element of another control (a sibling's, to insert before it). Run returns at once. The scroll
+// bar's pointer, repeat and drag are its own (scrollbar.cpp); its keys and the wheel, scaled per
 // deltaMode, go through the shared table and remainder. The radio items take their arrows
 // themselves.
 // The page (seite.js) hands every DOM event inside the form to web_ereignis with the number of

@@ -50,5 +50,7 @@ int zeilen_hoehe(const TFont& font) {
 // screen readers of it.
 void text_geaendert(const TLabel& /*label*/, const std::string& /*vorher*/) {}
 void markierung_geaendert(const TShape& /*shape*/) {}
+// Its element goes with its parent's.
+void grafik_entfernt(const TGraphicControl& /*control*/) {}
 
 }  // namespace plattform

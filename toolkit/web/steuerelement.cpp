@@ -152,7 +152,7 @@ using kinder = std::vector<std::unique_ptr<TControl>>::const_iterator;
 const knoten* naechstes_element(const TWinControl::Fenster& box, kinder control, kinder ende) {
   for (++control; control != ende; ++control) {
     if (const auto* fenster = dynamic_cast<const TWinControl*>(control->get())) {
-      return &static_cast<const TWinControl::Fenster*>(fenster->Handle())->element;
+      return static_cast<const knoten*>(fenster->Handle());
     }
     const auto gemalt = box.grafik.find(control->get());
     if (gemalt != box.grafik.end() && gemalt->second.element) {
@@ -201,20 +201,12 @@ bool TWinControl::Fenster::ereignis(const ::ereignis& /*e*/) {
   return false;
 }
 
-TWinControl::TWinControl(TWinControl* parent) : TControl(parent) {}
-
-// The controls go first, while this element still holds theirs.
-TWinControl::~TWinControl() {
-  controls_.clear();
-}
-
-void TWinControl::fenster_einsetzen(std::unique_ptr<Fenster> fenster) {
-  fenster_ = std::move(fenster);
-  FontChanged();
+void TWinControl::fenster_loeschen::operator()(Fenster* fenster) const {
+  delete fenster;
 }
 
 void* TWinControl::Handle() const {
-  return fenster_.get();
+  return &fenster_->element;
 }
 
 // The graphic controls in `flaeche` take what they paint now: the browser draws it with its

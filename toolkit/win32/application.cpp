@@ -2,24 +2,12 @@
 
 #include <objbase.h>
 
-#include <vector>
-
 #include "fenster.h"
 
 TApplication Application;
 
-struct TApplication::laufzeit {
-  std::vector<std::unique_ptr<TForm>> forms;
-};
-
-namespace {
-
-const TForm* hauptform = nullptr;
-
-}  // namespace
-
 void form_geschlossen(const TForm& form) {
-  if (&form == hauptform) {
+  if (&form == Application.MainForm()) {
     PostQuitMessage(0);
   }
 }
@@ -31,19 +19,13 @@ void TApplication::Initialize() {
   INITCOMMONCONTROLSEX klassen{sizeof klassen, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&klassen);
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  laufzeit_ = new laufzeit;
-}
-
-void TApplication::form_aufnehmen(std::unique_ptr<TForm> form) {
-  laufzeit_->forms.push_back(std::move(form));
 }
 
 // The dialog manager gives every form Tab, Shift+Tab, the arrow keys in a group and Space on
 // a button.
 int TApplication::Run() {
-  if (!laufzeit_->forms.empty()) {
-    hauptform = laufzeit_->forms.front().get();
-    laufzeit_->forms.front()->Show();
+  if (TForm* hauptform = MainForm()) {
+    hauptform->Show();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
       HWND form = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
@@ -54,9 +36,7 @@ int TApplication::Run() {
       DispatchMessageW(&msg);
     }
   }
-  hauptform = nullptr;
-  delete laufzeit_;
-  laufzeit_ = nullptr;
+  forms_zerstoeren();
   CoUninitialize();
   return 0;
 }

@@ -65,4 +65,8 @@ void markierung_geaendert(const TShape& shape) {
   grafik_melden(EVENT_OBJECT_STATECHANGE, shape);
 }
 
+// Screen readers ask for a graphic control by its number among its parent's controls, and
+// keep nothing of ours for it.
+void grafik_entfernt(const TGraphicControl& /*control*/) {}
+
 }  // namespace plattform

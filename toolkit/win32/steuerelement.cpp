@@ -175,16 +175,8 @@ LRESULT TWinControl::Fenster::standard(UINT msg, WPARAM wparam, LPARAM lparam) c
   return DefSubclassProc(hwnd, msg, wparam, lparam);
 }
 
-TWinControl::TWinControl(TWinControl* parent) : TControl(parent) {}
-
-// The controls go first, while this window still exists to hold them.
-TWinControl::~TWinControl() {
-  controls_.clear();
-}
-
-void TWinControl::fenster_einsetzen(std::unique_ptr<Fenster> fenster) {
-  fenster_ = std::move(fenster);
-  FontChanged();
+void TWinControl::fenster_loeschen::operator()(Fenster* fenster) const {
+  delete fenster;
 }
 
 void* TWinControl::Handle() const {
