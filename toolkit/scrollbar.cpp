@@ -56,6 +56,9 @@ void TScrollBar::ausfuehren(aktion a) {
 }
 
 void TScrollBar::rad_gedreht(int drehung) {
+  if ((drehung > 0 && rad_rest_ < 0) || (drehung < 0 && rad_rest_ > 0)) {
+    rad_rest_ = 0;
+  }
   rad_rest_ += drehung;
   for (; rad_rest_ >= raste; rad_rest_ -= raste) {
     ausfuehren(aktion::zurueck);

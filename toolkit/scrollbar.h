@@ -34,7 +34,9 @@ class TScrollBar : public TWinControl {
 
   // A turn of the wheel in 120ths of a notch, turned up (away from the user) positive: each
   // whole notch is a step back, a turn down a step on, and what is left of a notch is added to
-  // the next turn. Backends scale their platform's delta to these units.
+  // the next turn the same way; a turn the other way starts afresh, so that a touchpad's
+  // small stir does not swallow the next notch. Backends scale their platform's delta to
+  // these units.
   static constexpr int raste = 120;
   void rad_gedreht(int drehung);
 

@@ -68,6 +68,9 @@ void Regeln::rad_behaelt_den_rest_data() {
   QTest::newRow("halbe rasten summieren sich")
       << std::vector{60, 60, 60} << std::vector{100, 99, 99};
   QTest::newRow("zurueck hebt auf") << std::vector{90, -90, 90} << std::vector{100, 100, 100};
+  QTest::newRow("gegenrichtung beginnt neu") << std::vector{30, -120} << std::vector{100, 101};
+  QTest::newRow("kurze raste nach rest der anderen richtung")
+      << std::vector{-90, 64, 64} << std::vector{100, 100, 99};
   QTest::newRow("rest bleibt nach einem schritt") << std::vector{150, 90} << std::vector{99, 98};
 }
 
