@@ -14,6 +14,8 @@ using teil = leisten_zeiger::teil;
 // The parts' looks as last shown, one after each of a few actions.
 using aussehen_folge = std::vector<std::map<teil, bool>>;
 
+namespace {
+
 // What the user does, x in the bar's pixels, waits in milliseconds.
 struct handlung {
   enum art_t { druecken, bewegen, warten, loslassen } art;
@@ -31,12 +33,6 @@ handlung warte(int ms) {
 handlung los() {
   return {handlung::loslassen};
 }
-
-Q_DECLARE_METATYPE(teil)
-Q_DECLARE_METATYPE(std::vector<handlung>)
-Q_DECLARE_METATYPE(std::vector<double>)
-Q_DECLARE_METATYPE(std::vector<int>)
-Q_DECLARE_METATYPE(aussehen_folge)
 
 // A bar on a form with the mechanism over it, and the platform's side: a clock that runs only
 // when the test waits, and the parts' pressed look as last shown. By default 100 by 10 pixels
@@ -108,6 +104,19 @@ struct leiste_unter_test final : leisten_zeiger::umgebung {
   std::vector<std::pair<int, int>> geschrieben;
   std::map<teil, bool> gezeigt;
 };
+
+// The parts' looks as shown after the press, after a move and after the release.
+aussehen_folge folge(teil t, bool gedrueckt, bool bewegt, bool losgelassen) {
+  return {{{t, gedrueckt}}, {{t, bewegt}}, {{t, losgelassen}}};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(teil)
+Q_DECLARE_METATYPE(std::vector<handlung>)
+Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(aussehen_folge)
 
 class Leiste : public QObject {
   Q_OBJECT
@@ -225,11 +234,7 @@ void Leiste::gehalten_wiederholt() {
   QCOMPARE(t.faellig.has_value(), letzte->art == handlung::druecken);
 }
 
-// The parts' looks as shown after the press, after a move and after the release.
-aussehen_folge folge(teil t, bool gedrueckt, bool bewegt, bool losgelassen) {
-  return {{{t, gedrueckt}}, {{t, bewegt}}, {{t, losgelassen}}};
-}
-
+// The look of the pressed part after the press, a move and the release; no other part changes.
 void Leiste::gedrueckt_aussehen_data() {
   QTest::addColumn<double>("druck_x");
   QTest::addColumn<double>("zug_x");

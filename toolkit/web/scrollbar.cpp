@@ -86,7 +86,6 @@ struct leisten_fenster final : TWinControl::Fenster, leisten_zeiger::umgebung {
   knoten wert{"input", "wert", &element};
   knoten beschreibung{"div", "", &element};
   std::pair<int, int> bereich_gezeigt{0, -1};
-  leisten_zeiger zeiger;
 
  private:
   TScrollBar& leiste() const { return static_cast<TScrollBar&>(control); }
@@ -171,6 +170,7 @@ struct leisten_fenster final : TWinControl::Fenster, leisten_zeiger::umgebung {
     return true;
   }
 
+  leisten_zeiger zeiger;
   double ort_links_ = 0;
   double ort_breite_ = 1;
   long timer_ = 0;
