@@ -17,9 +17,10 @@
 //   states (steuerelement.cpp); the windowed controls are the browser's own elements.
 // Where it differs: Handle() is the element's knoten*, through which the backend reaches the
 // element of another control (a sibling's, to insert before it). Run returns at once. The scroll
-// bar's pointer, repeat and drag are its own (scrollbar.cpp); its keys and the wheel, scaled per
-// deltaMode, go through the shared table and remainder. The radio items take their arrows
-// themselves.
+// bar is drawn by us: its pointer's geometry, repeat and drag are the shared leisten_zeiger's,
+// to which scrollbar.cpp adds the elements, the timers, the pointer's capture and its
+// coordinates in the bar's pixels; its keys and the wheel, scaled per deltaMode, go through the
+// shared table and remainder. The radio items take their arrows themselves.
 // The page (seite.js) hands every DOM event inside the form to web_ereignis with the number of
 // the nearest windowed control's element (its data-nr).
 

@@ -8,13 +8,9 @@
 #include <utility>
 
 #include "fenster.h"
+#include "toolkit/leistenzeiger.h"
 
 namespace {
-
-// The Windows scroll bar's timing: a held arrow or trough steps once, then again after the
-// first delay and at every repeat delay while it is held.
-constexpr double erste_verzoegerung = 200;
-constexpr double wiederholung = 50;
 
 // A wheel notch in pixels, as Chromium gives it. Smaller turns (a touchpad) add up to a notch.
 constexpr double pixel_je_raste = 100;
@@ -26,15 +22,15 @@ constexpr std::array tasten{TScrollBar::taste::bild_hoch, TScrollBar::taste::bil
                             TScrollBar::taste::links,     TScrollBar::taste::hoch,
                             TScrollBar::taste::rechts,    TScrollBar::taste::runter};
 
-// The bar drawn as the Windows scroll bar (arrow buttons as wide as the bar is high, a thumb
-// of the same width, the trough between), with the mouse's, the wheel's and the keys'
-// behaviour of that control; touch and pen act as the left button. A native range input over
-// it, invisible and untouched by the pointer, holds the keyboard focus and tells screen
-// readers the value, the name and the description; a screen reader that adjusts it (a swipe
-// with VoiceOver) moves the bar.
+// The bar drawn as the Windows scroll bar, its pointer's behaviour the shared mechanism's
+// (leistenzeiger.h), with the wheel's and the keys' behaviour of that control; touch and pen
+// act as the left button. A native range input over it, invisible and untouched by the
+// pointer, holds the keyboard focus and tells screen readers the value, the name and the
+// description; a screen reader that adjusts it (a swipe with VoiceOver) moves the bar.
 
-struct leisten_fenster final : TWinControl::Fenster {
-  explicit leisten_fenster(TScrollBar& leiste) : Fenster(leiste, "div", "leiste") {
+struct leisten_fenster final : TWinControl::Fenster, leisten_zeiger::umgebung {
+  explicit leisten_fenster(TScrollBar& leiste)
+      : Fenster(leiste, "div", "leiste"), zeiger(leiste, *this) {
     for (const knoten* teil : {&links, &griff, &rechts}) {
       teil->attribut("aria-hidden", "true");
     }
@@ -46,7 +42,7 @@ struct leisten_fenster final : TWinControl::Fenster {
     wert.attribut("aria-describedby", id);
   }
 
-  ~leisten_fenster() override { anhalten(); }
+  ~leisten_fenster() override { nicht_wecken(); }
 
   bool ereignis(const ::ereignis& e) override {
     switch (e.art) {
@@ -54,10 +50,10 @@ struct leisten_fenster final : TWinControl::Fenster {
         druecken(e);
         return true;
       case ::ereignis::bewegen:
-        bewegen(e);
+        zeiger.bewegen(x_von(e));
         return false;
       case ::ereignis::loslassen:
-        loslassen();
+        zeiger.loslassen();
         return false;
       case ::ereignis::rad:
         drehen(e);
@@ -75,28 +71,14 @@ struct leisten_fenster final : TWinControl::Fenster {
     }
   }
 
-  // The arrow buttons and the thumb are as wide as the bar is high.
   void groesse_geaendert() override {
     for (const knoten* teil : {&links, &griff, &rechts}) {
-      teil->stil("width", px(pfeil_breite()));
+      teil->stil("width", px(zeiger.pfeil_breite()));
     }
     griff_zeigen();
   }
 
-  void griff_zeigen() const { griff.stil("left", px(griff_links())); }
-
-  // The thumb's left edge for the bar's position.
-  int griff_links() const {
-    const TScrollBar& l = leiste();
-    const int spanne = l.Max() - l.Min();
-    const int weg = control.Width() - 3 * pfeil_breite();
-    return pfeil_breite() +
-           (spanne > 0 ? static_cast<int>(std::lround(static_cast<double>(l.Position() - l.Min()) *
-                                                      weg / spanne))
-                       : 0);
-  }
-
-  int pfeil_breite() const { return control.Height(); }
+  void griff_zeigen() const { griff.stil("left", px(zeiger.griff_links())); }
 
   knoten links{"div", "pfeil links", &element};
   knoten griff{"div", "griff", &element};
@@ -106,8 +88,6 @@ struct leisten_fenster final : TWinControl::Fenster {
   std::pair<int, int> bereich_gezeigt{0, -1};
 
  private:
-  enum class teil { keins, links, rinne_links, griff, rinne_rechts, rechts };
-
   TScrollBar& leiste() const { return static_cast<TScrollBar&>(control); }
 
   // x in the bar's own pixels, whatever the page's zoom or scaling: measured against the
@@ -116,102 +96,43 @@ struct leisten_fenster final : TWinControl::Fenster {
     return (e.x - ort_links_) * control.Width() / ort_breite_;
   }
 
-  teil teil_bei(double x) const {
-    const int griff_x = griff_links();
-    if (x < pfeil_breite()) {
-      return teil::links;
-    }
-    if (x >= control.Width() - pfeil_breite()) {
-      return teil::rechts;
-    }
-    if (x < griff_x) {
-      return teil::rinne_links;
-    }
-    return x < griff_x + pfeil_breite() ? teil::griff : teil::rinne_rechts;
-  }
-
   void druecken(const ::ereignis& e) {
-    if (e.knopf != 0 || gedrueckt_ != teil::keins) {
+    if (!zeiger.nimmt_an(e.knopf == 0 ? leisten_zeiger::knopf::links
+                                      : leisten_zeiger::knopf::anderer)) {
       return;
     }
     wert.fokus();
     ort_links_ = element.links_auf_dem_schirm();
     ort_breite_ = std::max(element.breite_auf_dem_schirm(), 1.0);
     element.zeiger_fangen(e.zeiger);
-    x_ = x_von(e);
-    gedrueckt_ = teil_bei(x_);
-    if (gedrueckt_ == teil::griff) {
-      griff_abstand_ = x_ - griff_links();
-      griff.attribut("data-gedrueckt", "");
-      return;
-    }
-    zeigen_gedrueckt(true);
-    schritt();
-    timer_ = emscripten_set_timeout(&leisten_fenster::wiederholen, erste_verzoegerung, this);
+    zeiger.druecken(x_von(e));
   }
 
-  void bewegen(const ::ereignis& e) {
-    if (gedrueckt_ == teil::keins) {
-      return;
-    }
-    x_ = x_von(e);
-    if (gedrueckt_ == teil::griff) {
-      ziehen();
-    } else {
-      zeigen_gedrueckt(teil_bei(x_) == gedrueckt_);
-    }
+  void wecken(int ms) override {
+    timer_ = emscripten_set_timeout(&leisten_fenster::geweckt, ms, this);
   }
 
-  // Every position the thumb passes is written.
-  void ziehen() {
-    TScrollBar& l = leiste();
-    const int weg = std::max(control.Width() - 3 * pfeil_breite(), 1);
-    const double verschoben = x_ - griff_abstand_ - pfeil_breite();
-    l.SetPosition(l.Min() + static_cast<int>(std::lround(verschoben * (l.Max() - l.Min()) / weg)));
-  }
-
-  void loslassen() {
-    if (gedrueckt_ == teil::griff) {
-      griff.attribut_weg("data-gedrueckt");
-    }
-    zeigen_gedrueckt(false);
-    anhalten();
-    gedrueckt_ = teil::keins;
-  }
-
-  void anhalten() {
+  void nicht_wecken() override {
     if (timer_) {
       emscripten_clear_timeout(timer_);
       timer_ = 0;
     }
   }
 
-  static void wiederholen(void* daten) {
+  static void geweckt(void* daten) {
     auto* fenster = static_cast<leisten_fenster*>(daten);
-    fenster->schritt();
-    fenster->timer_ = emscripten_set_timeout(&leisten_fenster::wiederholen, wiederholung, daten);
+    fenster->timer_ = 0;
+    fenster->zeiger.weiter();
   }
 
-  // One step of the held part, while the pointer is over it; in the trough, until the thumb
-  // has reached the pointer.
-  void schritt() {
-    if (teil_bei(x_) != gedrueckt_) {
-      return;
-    }
-    const bool zurueck = gedrueckt_ == teil::links || gedrueckt_ == teil::rinne_links;
-    leiste().ausfuehren(zurueck ? TScrollBar::aktion::zurueck : TScrollBar::aktion::vor);
-  }
-
-  // A held arrow button looks pressed while the pointer is over it.
-  void zeigen_gedrueckt(bool gedrueckt) const {
-    if (gedrueckt_ != teil::links && gedrueckt_ != teil::rechts) {
-      return;
-    }
-    const knoten& pfeil = gedrueckt_ == teil::links ? links : rechts;
+  void gedrueckt_zeigen(leisten_zeiger::teil t, bool gedrueckt) override {
+    const knoten& teil = t == leisten_zeiger::teil::griff   ? griff
+                         : t == leisten_zeiger::teil::links ? links
+                                                            : rechts;
     if (gedrueckt) {
-      pfeil.attribut("data-gedrueckt", "");
+      teil.attribut("data-gedrueckt", "");
     } else {
-      pfeil.attribut_weg("data-gedrueckt");
+      teil.attribut_weg("data-gedrueckt");
     }
   }
 
@@ -249,9 +170,7 @@ struct leisten_fenster final : TWinControl::Fenster {
     return true;
   }
 
-  teil gedrueckt_ = teil::keins;
-  double x_ = 0;
-  double griff_abstand_ = 0;
+  leisten_zeiger zeiger;
   double ort_links_ = 0;
   double ort_breite_ = 1;
   long timer_ = 0;
