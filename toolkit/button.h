@@ -8,7 +8,6 @@
 class TButton : public TWinControl {
  public:
   explicit TButton(TWinControl* parent);
-  ~TButton() override;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);

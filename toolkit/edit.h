@@ -10,7 +10,6 @@
 class TEdit : public TWinControl, public textfeld {
  public:
   explicit TEdit(TWinControl* parent);
-  ~TEdit() override;
 
   const std::string& Text() const { return text_; }
   void SetText(std::string_view text) override;

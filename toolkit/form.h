@@ -11,7 +11,6 @@
 class TForm : public TWinControl {
  public:
   TForm();
-  ~TForm() override;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);

@@ -8,7 +8,6 @@
 class TGroupBox : public TWinControl {
  public:
   explicit TGroupBox(TWinControl* parent);
-  ~TGroupBox() override;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);

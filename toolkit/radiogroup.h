@@ -13,7 +13,6 @@
 class TRadioGroup : public TWinControl {
  public:
   explicit TRadioGroup(TWinControl* parent);
-  ~TRadioGroup() override;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);

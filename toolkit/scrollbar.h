@@ -13,7 +13,6 @@
 class TScrollBar : public TWinControl {
  public:
   explicit TScrollBar(TWinControl* parent);
-  ~TScrollBar() override;
 
   int Min() const { return min_; }
   int Max() const { return max_; }

@@ -12,8 +12,6 @@ TButton::TButton(TWinControl* parent) : TWinControl(parent) {
   fenster_einsetzen(std::make_unique<Fenster>(knopf, *this));
 }
 
-TButton::~TButton() = default;
-
 void TButton::caption_zeigen() {
   static_cast<QPushButton*>(fenster().widget)->setText(QString::fromStdString(caption_));
 }

@@ -25,8 +25,6 @@ TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
   fenster_einsetzen(std::make_unique<Fenster>(feld_machen(eltern_widget(parent)), *this));
 }
 
-TEdit::~TEdit() = default;
-
 void TEdit::text_zeigen() {
   static_cast<QLineEdit*>(fenster().widget)
       ->setText(QString::fromUtf8(text_.data(), static_cast<qsizetype>(text_.size())));

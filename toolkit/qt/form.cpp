@@ -17,8 +17,6 @@ TForm::TForm() : TWinControl(nullptr) {
   fenster_einsetzen(std::make_unique<Fenster>(new qt_form(this), *this));
 }
 
-TForm::~TForm() = default;
-
 void TForm::caption_zeigen() {
   fenster().widget->setWindowTitle(QString::fromStdString(caption_));
 }

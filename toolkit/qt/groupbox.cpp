@@ -17,8 +17,6 @@ TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
   fenster_einsetzen(std::make_unique<Fenster>(new qt_box(this, eltern_widget(parent)), *this));
 }
 
-TGroupBox::~TGroupBox() = default;
-
 void TGroupBox::caption_zeigen() {
   static_cast<QGroupBox*>(fenster().widget)->setTitle(QString::fromStdString(caption_));
 }

@@ -81,8 +81,6 @@ TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
       std::make_unique<Fenster>(new qt_radiogroup(this, eltern_widget(parent)), *this));
 }
 
-TRadioGroup::~TRadioGroup() = default;
-
 void TRadioGroup::caption_zeigen() {
   box(this).setTitle(QString::fromStdString(caption_));
 }

@@ -90,8 +90,6 @@ TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
   bereich_zeigen();
 }
 
-TScrollBar::~TScrollBar() = default;
-
 void TScrollBar::bereich_zeigen() {
   auto* leiste = static_cast<QScrollBar*>(fenster().widget);
   const QSignalBlocker still(leiste);

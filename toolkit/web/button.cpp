@@ -28,8 +28,6 @@ TButton::TButton(TWinControl* parent) : TWinControl(parent) {
   fenster_einsetzen(std::make_unique<knopf_fenster>(*this));
 }
 
-TButton::~TButton() = default;
-
 void TButton::caption_zeigen() {
   fenster().element.text(caption_);
 }

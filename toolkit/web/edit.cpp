@@ -9,8 +9,6 @@ TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
   fenster().element.eigenschaft("name", "feld" + std::to_string(fenster().element.nummer()));
 }
 
-TEdit::~TEdit() = default;
-
 void TEdit::text_zeigen() {
   fenster().element.eigenschaft("value", text_);
 }

@@ -8,8 +8,6 @@ TForm::TForm() : TWinControl(nullptr) {
   fenster().element.schalter("hidden", true);
 }
 
-TForm::~TForm() = default;
-
 // The page is the window: its title is the form's.
 void TForm::caption_zeigen() {
   seiten_titel(caption_);

@@ -31,8 +31,6 @@ TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
   fenster_einsetzen(std::make_unique<box_fenster>(*this));
 }
 
-TGroupBox::~TGroupBox() = default;
-
 void TGroupBox::caption_zeigen() {
   static_cast<box_fenster&>(fenster()).titel.beschriften(caption_);
 }

@@ -55,8 +55,6 @@ TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
   fenster_einsetzen(std::make_unique<gruppen_fenster>(*this));
 }
 
-TRadioGroup::~TRadioGroup() = default;
-
 void TRadioGroup::caption_zeigen() {
   gruppe_von(fenster()).titel.beschriften(caption_);
 }

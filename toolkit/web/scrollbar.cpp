@@ -187,8 +187,6 @@ TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
   bereich_zeigen();
 }
 
-TScrollBar::~TScrollBar() = default;
-
 // A drag writes the position at every step; the range only when it changes.
 void TScrollBar::bereich_zeigen() {
   leisten_fenster& f = leiste_von(fenster());

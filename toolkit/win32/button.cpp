@@ -34,8 +34,6 @@ TButton::TButton(TWinControl* parent) : TWinControl(parent) {
       *this, kind_fenster(parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP)));
 }
 
-TButton::~TButton() = default;
-
 void TButton::caption_zeigen() {
   SetWindowTextW(fenster().hwnd, breit(caption_).c_str());
 }

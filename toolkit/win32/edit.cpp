@@ -28,8 +28,6 @@ TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
       *this, kind_fenster(parent, L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)));
 }
 
-TEdit::~TEdit() = default;
-
 void TEdit::text_zeigen() {
   // Windows itself tells screen readers of an edit control's new value (EVENT_OBJECT_VALUECHANGE).
   SetWindowTextW(fenster().hwnd, breit(text_).c_str());

@@ -146,8 +146,6 @@ TForm::TForm() : TWinControl(nullptr) {
   fenster_einsetzen(std::make_unique<form_fenster>(*this, form_fenster_machen()));
 }
 
-TForm::~TForm() = default;
-
 void TForm::caption_zeigen() {
   SetWindowTextW(fenster().hwnd, breit(caption_).c_str());
 }

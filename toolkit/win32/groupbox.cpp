@@ -14,8 +14,6 @@ TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
       *this, kind_fenster(parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT)));
 }
 
-TGroupBox::~TGroupBox() = default;
-
 void TGroupBox::caption_zeigen() {
   box_beschriften(fenster().hwnd, caption_);
 }

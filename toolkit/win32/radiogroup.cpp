@@ -108,8 +108,6 @@ TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
       *this, kind_fenster(parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT)));
 }
 
-TRadioGroup::~TRadioGroup() = default;
-
 void TRadioGroup::caption_zeigen() {
   box_beschriften(fenster().hwnd, caption_);
 }

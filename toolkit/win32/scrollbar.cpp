@@ -107,8 +107,6 @@ TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
   bereich_zeigen();
 }
 
-TScrollBar::~TScrollBar() = default;
-
 // No page: the thumb has its least size, and a click into the trough steps by 1.
 void TScrollBar::bereich_zeigen() {
   SCROLLINFO info{};
