@@ -231,9 +231,11 @@ class Sitzung:
     def ring_schliessen(self, ziel, modifiers=0):
         """Tab past one end of the page's controls to `ziel` at the other."""
         self.seite.taste("Tab", modifiers)
-        if self.fokus() == "body":
+        zwischen = self.fokus()
+        if zwischen == "body":
             self.seite.taste("Tab", modifiers)
-        warten_bis(lambda: self.fokus() == ziel or self.fokus(), f"Tab round to {ziel}")
+        warten_bis(lambda: self.fokus() == ziel or f"{zwischen}, then {self.fokus()}",
+                   f"Tab round to {ziel}")
 
     def block_waehlen(self, block, zeiger="mouse"):
         self.tippen(self.knopf("bloecke", block), zeiger)
