@@ -136,7 +136,7 @@ bench: benchmarks web
 	tests/support/mit-bus.sh tests/support/mit-xvfb.sh env $(BUILD)/bin/bench_subnetzmaske $(BENCH_ZUG)
 	tests/support/mit-bus.sh tests/support/mit-xvfb.sh bench/qt/mit-zuhoerer.sh $(BUILD)/bin/bench_subnetzmaske $(BENCH_ZUG)
 	@echo "The Windows build under Wine: start-up and a drag step, each against its baseline:"
-	cmake --build $(BUILD_WIN) --target bench_windows
+	cmake --build $(BUILD_WIN) --target bench_win32
 	@echo "The page in headless Chromium and Firefox, each figure against its baselines:"
 	bench/web/bench_seite.py $(BUILD_WEB)/subnetzmaske.html
 
