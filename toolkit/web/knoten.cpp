@@ -107,6 +107,12 @@ int naechste_nummer = 1;
 // 1 while the program builds its form over the one the page shows; -1 until it is asked.
 int uebernahme = -1;
 
+// The page's form is read before the first element is made.
+int neue_nummer() {
+  form_wird_uebernommen();
+  return naechste_nummer++;
+}
+
 }  // namespace
 
 bool form_wird_uebernommen() {
@@ -120,14 +126,13 @@ bool naechstes_uebernommen() {
   return form_wird_uebernommen() && js_vorab(naechste_nummer) != 0;
 }
 
-knoten::knoten(const char* tag, const char* klasse, const knoten* eltern)
-    : nummer_((form_wird_uebernommen(), naechste_nummer++)) {
+knoten::knoten(const char* tag, const char* klasse, const knoten* eltern) : nummer_(neue_nummer()) {
   js_neu(nummer_, tag, klasse, eltern ? eltern->nummer_ : 0, nullptr, 0);
 }
 
 knoten::knoten(const char* tag, const char* klasse, const knoten& eltern, const knoten* vor,
                const std::string& stil)
-    : nummer_((form_wird_uebernommen(), naechste_nummer++)) {
+    : nummer_(neue_nummer()) {
   js_neu(nummer_, tag, klasse, eltern.nummer_, stil.c_str(), vor ? vor->nummer_ : 0);
 }
 
