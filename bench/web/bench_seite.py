@@ -135,9 +135,8 @@ class Chromium_lauf:
     def schliessen(self, seite):
         self.browser.befehl("Target.closeTarget", targetId=seite.ziel)
 
-    def spur(self, zug):
-        """The main thread's time in the trace of `zug()`, by what it does, in milliseconds."""
-        kategorien = ["devtools.timeline", "disabled-by-default-devtools.timeline"]
+    def spur_ereignisse(self, zug, kategorien):
+        """The trace events of `kategorien` while `zug()` runs, and the renderers' main threads."""
         self.browser.befehl("Tracing.start", transferMode="ReportEvents",
                             traceConfig={"includedCategories": kategorien})
         ab = len(self.browser.ereignisse)
@@ -148,6 +147,12 @@ class Chromium_lauf:
                       if m == "Tracing.dataCollected" for e in p["value"]]
         haupt = {(e["pid"], e["tid"]) for e in ereignisse
                  if e.get("name") == "thread_name" and e["args"].get("name") == "CrRendererMain"}
+        return ereignisse, haupt
+
+    def spur(self, zug):
+        """The main thread's time in the trace of `zug()`, by what it does, in milliseconds."""
+        ereignisse, haupt = self.spur_ereignisse(
+            zug, ["devtools.timeline", "disabled-by-default-devtools.timeline"])
         # Paint nests a Paint of each paint layer inside the document's: each part's time is
         # counted once, from its outermost events.
         summen = collections.Counter()

@@ -7,20 +7,21 @@
 // clang-format off
 // The elements by their numbers; 0 is the page's #programm. Where the page already shows the
 // form (made at build time, toolkit/web/form_vorab.js), its elements are taken over, in place of
-// new ones, by the numbers its data-nummern gives them in document order; and while the program
-// builds the form nothing is written: the page shows it as it stands when built.
+// new ones, by the numbers its data-nummern gives them in document order. Returns whether it
+// does.
+EM_JS(int, js_anfangen, (), {
+  const programm = document.getElementById("programm");
+  Module.elemente = [programm];
+  const nummern = programm.getAttribute("data-nummern");
+  if (!nummern) return 0;
+  const alle = programm.getElementsByTagName("*");
+  Module.vorab = [];
+  nummern.split(" ").forEach((n, i) => { Module.vorab[n] = alle[i]; });
+  return 1;
+});
+EM_JS(int, js_vorab, (int nummer), { return Module.vorab[nummer] ? 1 : 0; });
 EM_JS(void, js_neu, (int nummer, const char* tag, const char* klasse, int eltern,
                      const char* stil, int vor), {
-  if (!Module.elemente) {
-    const programm = document.getElementById("programm");
-    Module.elemente = [programm];
-    const nummern = programm.getAttribute("data-nummern");
-    if (nummern) {
-      const alle = programm.getElementsByTagName("*");
-      Module.vorab = [];
-      nummern.split(" ").forEach((n, i) => { Module.vorab[n] = alle[i]; });
-    }
-  }
   const el = Module.elemente;
   const vorab = Module.vorab && Module.vorab[nummer];
   if (vorab) {
@@ -37,25 +38,21 @@ EM_JS(void, js_neu, (int nummer, const char* tag, const char* klasse, int eltern
   el[nummer] = e;
 });
 EM_JS(void, js_gebaut, (), {
-  if (Module.vorab) {
-    Module.vorab = null;
-    Module.elemente[0].removeAttribute("data-nummern");
-  }
+  Module.vorab = null;
+  Module.elemente[0].removeAttribute("data-nummern");
 });
 EM_JS(void, js_weg, (int nummer), {
   Module.elemente[nummer].remove();
   delete Module.elemente[nummer];
 });
 EM_JS(void, js_attribut, (int nummer, const char* name, const char* wert), {
-  if (Module.vorab) return;
   Module.elemente[nummer].setAttribute(UTF8ToString(name), UTF8ToString(wert));
 });
 EM_JS(void, js_attribut_weg, (int nummer, const char* name),
-      { if (!Module.vorab) Module.elemente[nummer].removeAttribute(UTF8ToString(name)); });
+      { Module.elemente[nummer].removeAttribute(UTF8ToString(name)); });
 EM_JS(void, js_eigenschaft, (int nummer, const char* name, const char* wert),
-      { if (!Module.vorab) Module.elemente[nummer][UTF8ToString(name)] = UTF8ToString(wert); });
+      { Module.elemente[nummer][UTF8ToString(name)] = UTF8ToString(wert); });
 EM_JS(void, js_text, (int nummer, const char* text), {
-  if (Module.vorab) return;
   const e = Module.elemente[nummer];
   const t = e.firstChild;
   if (t && t.nodeType == Node.TEXT_NODE && !t.nextSibling) {
@@ -65,13 +62,11 @@ EM_JS(void, js_text, (int nummer, const char* text), {
   }
 });
 EM_JS(void, js_schalter, (int nummer, const char* name, int an),
-      { if (!Module.vorab) Module.elemente[nummer][UTF8ToString(name)] = !!an; });
+      { Module.elemente[nummer][UTF8ToString(name)] = !!an; });
 EM_JS(void, js_stil, (int nummer, const char* name, const char* wert), {
-  if (Module.vorab) return;
   Module.elemente[nummer].style.setProperty(UTF8ToString(name), UTF8ToString(wert));
 });
 EM_JS(void, js_ort, (int nummer, int links, int oben, int breite, int hoehe), {
-  if (Module.vorab) return;
   const s = Module.elemente[nummer].style;
   s.left = links + "px";
   s.top = oben + "px";
@@ -109,16 +104,35 @@ namespace {
 
 int naechste_nummer = 1;
 
+// 1 while the program builds its form over the one the page shows; -1 until it is asked.
+int uebernahme = -1;
+
+// The page's form is read before the first element is made.
+int neue_nummer() {
+  form_wird_uebernommen();
+  return naechste_nummer++;
+}
+
 }  // namespace
 
-knoten::knoten(const char* tag, const char* klasse, const knoten* eltern)
-    : nummer_(naechste_nummer++) {
+bool form_wird_uebernommen() {
+  if (uebernahme < 0) {
+    uebernahme = js_anfangen();
+  }
+  return uebernahme == 1;
+}
+
+bool naechstes_uebernommen() {
+  return form_wird_uebernommen() && js_vorab(naechste_nummer) != 0;
+}
+
+knoten::knoten(const char* tag, const char* klasse, const knoten* eltern) : nummer_(neue_nummer()) {
   js_neu(nummer_, tag, klasse, eltern ? eltern->nummer_ : 0, nullptr, 0);
 }
 
 knoten::knoten(const char* tag, const char* klasse, const knoten& eltern, const knoten* vor,
                const std::string& stil)
-    : nummer_(naechste_nummer++) {
+    : nummer_(neue_nummer()) {
   js_neu(nummer_, tag, klasse, eltern.nummer_, stil.c_str(), vor ? vor->nummer_ : 0);
 }
 
@@ -127,31 +141,45 @@ knoten::~knoten() {
 }
 
 void knoten::attribut(const char* name, const std::string& wert) const {
-  js_attribut(nummer_, name, wert.c_str());
+  if (!form_wird_uebernommen()) {
+    js_attribut(nummer_, name, wert.c_str());
+  }
 }
 
 void knoten::attribut_weg(const char* name) const {
-  js_attribut_weg(nummer_, name);
+  if (!form_wird_uebernommen()) {
+    js_attribut_weg(nummer_, name);
+  }
 }
 
 void knoten::eigenschaft(const char* name, const std::string& wert) const {
-  js_eigenschaft(nummer_, name, wert.c_str());
+  if (!form_wird_uebernommen()) {
+    js_eigenschaft(nummer_, name, wert.c_str());
+  }
 }
 
 void knoten::text(const std::string& text) const {
-  js_text(nummer_, text.c_str());
+  if (!form_wird_uebernommen()) {
+    js_text(nummer_, text.c_str());
+  }
 }
 
 void knoten::schalter(const char* name, bool an) const {
-  js_schalter(nummer_, name, an);
+  if (!form_wird_uebernommen()) {
+    js_schalter(nummer_, name, an);
+  }
 }
 
 void knoten::stil(const char* name, const std::string& wert) const {
-  js_stil(nummer_, name, wert.c_str());
+  if (!form_wird_uebernommen()) {
+    js_stil(nummer_, name, wert.c_str());
+  }
 }
 
 void knoten::ort(int links, int oben, int breite, int hoehe) const {
-  js_ort(nummer_, links, oben, breite, hoehe);
+  if (!form_wird_uebernommen()) {
+    js_ort(nummer_, links, oben, breite, hoehe);
+  }
 }
 
 void knoten::fokus() const {
@@ -159,7 +187,10 @@ void knoten::fokus() const {
 }
 
 void form_gebaut() {
-  js_gebaut();
+  if (form_wird_uebernommen()) {
+    uebernahme = 0;
+    js_gebaut();
+  }
 }
 
 void knoten::zeiger_fangen(int zeiger) const {
@@ -174,8 +205,11 @@ double knoten::breite_auf_dem_schirm() const {
   return js_schirm(nummer_, 1);
 }
 
+// The page holds the title the form is built with.
 void seiten_titel(const std::string& titel) {
-  js_titel(titel.c_str());
+  if (!form_wird_uebernommen()) {
+    js_titel(titel.c_str());
+  }
 }
 
 bool fenster_schliessen() {

@@ -47,6 +47,12 @@ class knoten {
   int nummer_;
 };
 
+// While the program builds its form over the one the page already shows (made at build time),
+// nothing is written: the page shows the form as it stands when built.
+bool form_wird_uebernommen();
+// Whether the next element made is one of the page's, taken over as it stands: what it would
+// be given when made need not be worked out.
+bool naechstes_uebernommen();
 // The form is built: it stands as the page showed it before the program ran, and from now on
 // every change is written.
 void form_gebaut();

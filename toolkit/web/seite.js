@@ -108,14 +108,21 @@
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
   // The program starts after the first frame with the faces (the stylesheet's, which a browser
   // may decode in the background), so that nothing it does holds back the form's first paint;
-  // where the page gets no frames (a tab in the background), it starts anyway.
-  // It is ready when its factory returns (the module is compiled without waiting); the mark
-  // tells whoever measures the page when the frame after that is done.
+  // where the page gets no frames (a tab in the background), it starts anyway. Its module is
+  // compiled meanwhile, off the page's thread, and made an instance of when it starts.
+  // It is ready when its factory returns; the mark tells whoever measures the page when the
+  // frame after that is done.
+  const modul = WebAssembly.compile(base64_bytes("@MODUL@"));
+  const instanz = (m) => (importe, fertig) => {
+    const i = new WebAssembly.Instance(m, importe);
+    fertig(i, m);
+    return i.exports;
+  };
   let gestartet = false;
   const starten = () => {
     if (gestartet) return;
     gestartet = true;
-    Promise.resolve(subnetzmaske_laden({ wasmBinary: base64_bytes("@MODUL@") })).then((p) => {
+    modul.then((m) => subnetzmaske_laden({ instantiateWasm: instanz(m) })).then((p) => {
       laufend = p;
       for (const daten of wartend.splice(0)) reichen(...daten);
       requestAnimationFrame(() => setTimeout(() => performance.mark("subnetzmaske bereit")));

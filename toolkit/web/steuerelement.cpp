@@ -25,10 +25,11 @@ std::string css_farbe(TColor farbe) {
 // TCanvas on one graphic control's element: it takes the place, text, font and fill that the
 // control paints. Before the element exists it only notes them, so that the element is made
 // with its whole style in one write; afterwards it writes only what differs from the last
-// paint.
+// paint. An element that the page already shows as painted is given nothing.
 class dom_canvas final : public TCanvas {
  public:
-  explicit dom_canvas(grafik_element& ziel) : ziel_(ziel) {}
+  explicit dom_canvas(grafik_element& ziel)
+      : ziel_(ziel), stumm_(ziel.element ? form_wird_uebernommen() : naechstes_uebernommen()) {}
 
   void Ursprung(int left, int top) override {
     links_ = left;
@@ -39,7 +40,7 @@ class dom_canvas final : public TCanvas {
     ort(flaeche);
     if (!(font == ziel_.font)) {
       ziel_.font = font;
-      schreiben("font", css_schrift(font));
+      schreiben("font", [&] { return css_schrift(font); });
     }
     if (text != ziel_.text) {
       ziel_.text = std::string(text);
@@ -54,11 +55,11 @@ class dom_canvas final : public TCanvas {
     ort(flaeche);
     if (fuellung != ziel_.fuellung) {
       ziel_.fuellung = fuellung;
-      schreiben("background-color", css_farbe(fuellung));
+      schreiben("background-color", [=] { return css_farbe(fuellung); });
     }
     if (ellipse != ziel_.ecken) {
       ziel_.ecken = ellipse;
-      schreiben("border-radius", std::to_string(ellipse / 2.0) + "px");
+      schreiben("border-radius", [=] { return std::to_string(ellipse / 2.0) + "px"; });
     }
   }
 
@@ -74,22 +75,28 @@ class dom_canvas final : public TCanvas {
       return;
     }
     ziel_.ort = neu;
-    schreiben("margin-left", px(neu.Left));
-    schreiben("margin-top", px(neu.Top));
-    schreiben("width", px(neu.Width));
-    schreiben("height", px(neu.Height));
-    schreiben("line-height", px(neu.Height));
+    schreiben("margin-left", [&] { return px(neu.Left); });
+    schreiben("margin-top", [&] { return px(neu.Top); });
+    schreiben("width", [&] { return px(neu.Width); });
+    schreiben("height", [&] { return px(neu.Height); });
+    schreiben("line-height", [&] { return px(neu.Height); });
   }
 
-  void schreiben(const char* eigenschaft, const std::string& wert) {
+  // The value is worked out only where it is written or noted.
+  template <class F>
+  void schreiben(const char* eigenschaft, F wert) {
+    if (stumm_) {
+      return;
+    }
     if (ziel_.element) {
-      ziel_.element->stil(eigenschaft, wert);
+      ziel_.element->stil(eigenschaft, wert());
     } else {
-      stil_ += std::string(eigenschaft) + ":" + wert + ";";
+      stil_ += std::string(eigenschaft) + ":" + wert() + ";";
     }
   }
 
   grafik_element& ziel_;
+  const bool stumm_;
   int links_ = 0;
   int oben_ = 0;
   std::string stil_;
@@ -132,7 +139,7 @@ void zugang_pflegen(const zugangs_angaben& a, grafik_element& ziel) {
   }
 }
 
-// An element made now goes before `vor`, the element of the next control in the box.
+// An element made anew goes before `vor`, the element of the next control in the box.
 void malen(const TGraphicControl& control, const knoten& box, const knoten* vor,
            grafik_element& ziel) {
   dom_canvas canvas(ziel);
@@ -219,8 +226,9 @@ void TWinControl::InvalidateRect(const TRect& flaeche) const {
     const auto* grafik = dynamic_cast<const TGraphicControl*>(control->get());
     if (grafik && grafik->BoundsRect().schneidet(flaeche)) {
       grafik_element& ziel = fenster_->grafik[grafik];
+      const bool neu = !ziel.element && !naechstes_uebernommen();
       malen(*grafik, fenster_->element,
-            ziel.element ? nullptr : naechstes_element(*fenster_, control, controls_.end()), ziel);
+            neu ? naechstes_element(*fenster_, control, controls_.end()) : nullptr, ziel);
     }
   }
 }
