@@ -173,7 +173,10 @@ class Chromium:
             nachricht = {"id": self.naechste_nummer, "method": methode, "params": parameter}
             if sitzung:
                 nachricht["sessionId"] = sitzung
-            self.ws.send(json.dumps(nachricht))
+            try:
+                self.ws.send(json.dumps(nachricht))
+            except (websocket.WebSocketConnectionClosedException, ConnectionError) as fehler:
+                raise AssertionError(f"{methode}: {self._verloren(fehler)}") from fehler
             nummern.append((self.naechste_nummer, methode))
         return [self._antwort(nummer, methode, sitzung) for nummer, methode in nummern]
 
@@ -194,6 +197,16 @@ class Chromium:
                     raise Fehler(f"{methode}: {antwort['error']}")
                 return antwort["result"]
 
+    def _verloren(self, fehler):
+        """Why the connection went, for the failure it is (no answer to catch): whether the
+        browser still runs, and what it printed."""
+        try:
+            code = self.prozess.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            code = "none, it still runs"
+        return (f"the connection to Chromium went ({fehler}); its exit code: {code}; "
+                f"it printed: {self.protokoll()[-3000:]}")
+
     def _empfangen(self, zeit):
         """The next message, events recorded on the way; None when none comes in `zeit`."""
         if zeit <= 0:
@@ -203,6 +216,8 @@ class Chromium:
             nachricht = json.loads(self.ws.recv())
         except websocket.WebSocketTimeoutException:
             return None
+        except (websocket.WebSocketConnectionClosedException, ConnectionError) as fehler:
+            raise AssertionError(self._verloren(fehler)) from fehler
         if "method" in nachricht:
             self.ereignisse.append((nachricht.get("sessionId"), nachricht["method"],
                                     nachricht.get("params", {})))
