@@ -30,6 +30,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from warten import warten_bis  # noqa: E402,F401  (the tests take it from here)
 
 GEDULD = 30  # seconds the browser may take to answer or to show something, on a loaded machine
+# Seconds it may take to start: with two cores loaded by other browsers and Wine, more than 30.
+START_GEDULD = 60
 
 # Big enough for the form at zoom 1, so that the page does not scale it down.
 FENSTER = (1000, 700)
@@ -121,9 +123,12 @@ class Chromium:
                                             stdout=protokoll, stderr=protokoll,
                                             env=self._umgebung(), start_new_session=True)
         port_datei = os.path.join(profil, "DevToolsActivePort")
-        warten_bis(lambda: self._port_bekannt(port_datei) or
-                   f"no DevToolsActivePort; browser exit code {self.prozess.poll()}",
-                   "Chromium starts")
+        try:
+            warten_bis(lambda: self._port_bekannt(port_datei) or
+                       f"no DevToolsActivePort; browser exit code {self.prozess.poll()}",
+                       "Chromium starts", geduld=START_GEDULD)
+        except AssertionError as fehler:
+            raise AssertionError(f"{fehler}; it printed: {self.protokoll()[-2000:]}") from None
         with open(port_datei, encoding="ascii") as datei:
             port, pfad = datei.read().split()[:2]
         self.ws = websocket.create_connection(f"ws://127.0.0.1:{port}{pfad}",
@@ -132,8 +137,7 @@ class Chromium:
 
     def _port_bekannt(self, port_datei):
         if self.prozess.poll() is not None:
-            raise AssertionError(f"Chromium ended with {self.prozess.returncode}: "
-                                 f"{self.protokoll()[-2000:]}")
+            raise AssertionError(f"Chromium ended with {self.prozess.returncode}")
         try:
             with open(port_datei, encoding="ascii") as datei:
                 return len(datei.read().split()) >= 2
