@@ -30,6 +30,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from warten import warten_bis  # noqa: E402,F401  (the tests take it from here)
 
 GEDULD = 30  # seconds the browser may take to answer or to show something, on a loaded machine
+# Seconds it may take to start: with two cores loaded by other browsers and Wine, more than 30.
+START_GEDULD = 60
 
 # Big enough for the form at zoom 1, so that the page does not scale it down.
 FENSTER = (1000, 700)
@@ -121,9 +123,12 @@ class Chromium:
                                             stdout=protokoll, stderr=protokoll,
                                             env=self._umgebung(), start_new_session=True)
         port_datei = os.path.join(profil, "DevToolsActivePort")
-        warten_bis(lambda: self._port_bekannt(port_datei) or
-                   f"no DevToolsActivePort; browser exit code {self.prozess.poll()}",
-                   "Chromium starts")
+        try:
+            warten_bis(lambda: self._port_bekannt(port_datei) or
+                       f"no DevToolsActivePort; browser exit code {self.prozess.poll()}",
+                       "Chromium starts", geduld=START_GEDULD)
+        except AssertionError as fehler:
+            raise AssertionError(f"{fehler}; it printed: {self.protokoll()[-2000:]}") from None
         with open(port_datei, encoding="ascii") as datei:
             port, pfad = datei.read().split()[:2]
         self.ws = websocket.create_connection(f"ws://127.0.0.1:{port}{pfad}",
@@ -132,8 +137,7 @@ class Chromium:
 
     def _port_bekannt(self, port_datei):
         if self.prozess.poll() is not None:
-            raise AssertionError(f"Chromium ended with {self.prozess.returncode}: "
-                                 f"{self.protokoll()[-2000:]}")
+            raise AssertionError(f"Chromium ended with {self.prozess.returncode}")
         try:
             with open(port_datei, encoding="ascii") as datei:
                 return len(datei.read().split()) >= 2
@@ -173,7 +177,10 @@ class Chromium:
             nachricht = {"id": self.naechste_nummer, "method": methode, "params": parameter}
             if sitzung:
                 nachricht["sessionId"] = sitzung
-            self.ws.send(json.dumps(nachricht))
+            try:
+                self.ws.send(json.dumps(nachricht))
+            except (websocket.WebSocketConnectionClosedException, ConnectionError) as fehler:
+                raise AssertionError(f"{methode}: {self._verloren(fehler)}") from fehler
             nummern.append((self.naechste_nummer, methode))
         return [self._antwort(nummer, methode, sitzung) for nummer, methode in nummern]
 
@@ -194,6 +201,16 @@ class Chromium:
                     raise Fehler(f"{methode}: {antwort['error']}")
                 return antwort["result"]
 
+    def _verloren(self, fehler):
+        """Why the connection went, for the failure it is (no answer to catch): whether the
+        browser still runs, and what it printed."""
+        try:
+            code = self.prozess.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            code = "none, it still runs"
+        return (f"the connection to Chromium went ({fehler}); its exit code: {code}; "
+                f"it printed: {self.protokoll()[-3000:]}")
+
     def _empfangen(self, zeit):
         """The next message, events recorded on the way; None when none comes in `zeit`."""
         if zeit <= 0:
@@ -203,6 +220,8 @@ class Chromium:
             nachricht = json.loads(self.ws.recv())
         except websocket.WebSocketTimeoutException:
             return None
+        except (websocket.WebSocketConnectionClosedException, ConnectionError) as fehler:
+            raise AssertionError(self._verloren(fehler)) from fehler
         if "method" in nachricht:
             self.ereignisse.append((nachricht.get("sessionId"), nachricht["method"],
                                     nachricht.get("params", {})))

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """What Debian's Orca screen reader says of the page in Chromium as a blind learner uses it by
-keys: the page loading, Tab to the address group and back to the bar, End and Left on the bar,
-Tab through both radio groups and back. Chromium runs in a window of its own with its
-accessibility on the accessibility bus; the keys come from the X server (xdotool), as a
-keyboard's do. Each step waits until the page has taken the keys and Orca has said what the
-step makes it say. Orca runs as in the window's test (tests/qt/zugang/test_orca.py), skipped where
-it cannot be given a process namespace of its own and another Orca runs.
+keys: the page loading and Orca's first reading of it, Tab to the address group and back to the
+bar, End and Left on the bar, Tab through both radio groups and back. Chromium runs in a window
+of its own with its accessibility on the accessibility bus; the keys come from the X server
+(xdotool), as a keyboard's do. Each step waits until the page has taken the keys and Orca has
+said what the step makes it say. Orca runs as in the window's test (tests/qt/zugang/test_orca.py),
+skipped where it cannot be given a process namespace of its own and another Orca runs.
 Usage (inside tests/support/mit-bus.sh and an X server): test_orca_seite.py SEITE.html"""
 
 import os
@@ -14,7 +14,7 @@ import sys
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(1, os.path.join(HIER, "..", "support"))
-from atspi_sitzung import tasten  # noqa: E402
+from atspi_sitzung import tasten, warten  # noqa: E402
 from cdp import Chromium, warten_bis  # noqa: E402
 from orca_sitzung import ECHO, GEDULD, mit_orca  # noqa: E402
 
@@ -28,6 +28,14 @@ BLOECKE = ("Bl\u00f6cke panel.", "1. Block.", "selected radio button")
 
 def adressen(ip):
     return f"IP-Adresse {ip}, Subnetzmaske 0.0.0.0, Ergebnis 0.0.0.0"
+
+
+def gelesen(gehoert):
+    """Whether Orca, since it said the page loaded, has read it to its last control or gone into
+    focus mode."""
+    seit = gehoert[gehoert.index("Finished loading Form1."):]
+    ende = [i for i, satz in enumerate(seit) if satz == "schlie\u00dfen"]
+    return "Focus mode" in seit or (bool(ende) and "push button" in seit[ende[-1]:])
 
 
 def als_lernende_bedienen(seite, mitschrift):
@@ -48,6 +56,11 @@ def als_lernende_bedienen(seite, mitschrift):
             mitschrift.erwarten(satz, seit=anfang, was=" ".join(folge[:3]))
 
     mitschrift.erwarten("Finished loading Form1.", seit=0, was="the page loading")
+    # As a learner first listens: Orca reads the loaded page to its end, or, where the focus
+    # reached the bar before it began, goes into focus mode. A key pressed while it still reads
+    # cuts the reading short and changes what it says of the focus.
+    warten(lambda: gelesen(mitschrift.saetze()), zeit=GEDULD,
+           was="Orca to read the page to its end or to go into focus mode")
     schritt(["Tab"], "adressen:0", *ADRESSEN)
     # Back on the bar, which tells what it edits and what the AND gave.
     schritt(["shift+Tab"], "ScrollBar1", "IP-Adresse, 1. Block horizontal slider 0.",

@@ -24,6 +24,10 @@ import xwd_bild  # noqa: E402
 from warten import warten_bis  # noqa: E402
 
 GEDULD = 30  # seconds the program may take to show what it was told, on a loaded machine
+# Seconds for reading the whole accessibility tree: each property of each of some hundred
+# objects is a call into the program across processes, which took up to 107 s with two loaded
+# cores. Only the test's own time limit bounds it more closely.
+BAUM_GEDULD = 240
 
 # Where window/unit1.cpp puts the display elements of a panel, relative to its box.
 ZIFFERN_OBEN, ZIFFERN_HOEHE = 16, 32
@@ -697,7 +701,7 @@ EREIGNIS_ZUSTAND, EREIGNIS_BESCHREIBUNG, EREIGNIS_WERT = 0x800A, 0x800D, 0x800E
 def zugang_baum(s):
     """What a screen reader reads of the window: path -> object."""
     ausgabe = subprocess.run(["wine", s.zugang_lesen, "Form1"], check=True, capture_output=True,
-                             text=True, timeout=60).stdout
+                             text=True, timeout=BAUM_GEDULD).stdout
     return {o["pfad"]: o for o in map(json.loads, ausgabe.splitlines())}
 
 
