@@ -25,11 +25,10 @@ std::string css_farbe(TColor farbe) {
 // TCanvas on one graphic control's element: it takes the place, text, font and fill that the
 // control paints. Before the element exists it only notes them, so that the element is made
 // with its whole style in one write; afterwards it writes only what differs from the last
-// paint. An element that the page already shows as painted is given nothing.
+// paint. An element that the page already shows as painted (`uebernommen`) is given nothing.
 class dom_canvas final : public TCanvas {
  public:
-  explicit dom_canvas(grafik_element& ziel)
-      : ziel_(ziel), stumm_(ziel.element ? form_wird_uebernommen() : naechstes_uebernommen()) {}
+  dom_canvas(grafik_element& ziel, bool uebernommen) : ziel_(ziel), stumm_(uebernommen) {}
 
   void Ursprung(int left, int top) override {
     links_ = left;
@@ -141,8 +140,8 @@ void zugang_pflegen(const zugangs_angaben& a, grafik_element& ziel) {
 
 // An element made anew goes before `vor`, the element of the next control in the box.
 void malen(const TGraphicControl& control, const knoten& box, const knoten* vor,
-           grafik_element& ziel) {
-  dom_canvas canvas(ziel);
+           grafik_element& ziel, bool uebernommen) {
+  dom_canvas canvas(ziel, uebernommen);
   canvas.Ursprung(control.Left(), control.Top());
   control.Paint(canvas);
   const zugangs_angaben a = zugang_beschreiben(control);
@@ -226,9 +225,11 @@ void TWinControl::InvalidateRect(const TRect& flaeche) const {
     const auto* grafik = dynamic_cast<const TGraphicControl*>(control->get());
     if (grafik && grafik->BoundsRect().schneidet(flaeche)) {
       grafik_element& ziel = fenster_->grafik[grafik];
-      const bool neu = !ziel.element && !naechstes_uebernommen();
+      const bool uebernommen = ziel.element ? form_wird_uebernommen() : naechstes_uebernommen();
+      const bool neu = !ziel.element && !uebernommen;
       malen(*grafik, fenster_->element,
-            neu ? naechstes_element(*fenster_, control, controls_.end()) : nullptr, ziel);
+            neu ? naechstes_element(*fenster_, control, controls_.end()) : nullptr, ziel,
+            uebernommen);
     }
   }
 }
