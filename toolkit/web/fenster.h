@@ -4,7 +4,7 @@
 // page's DOM:
 // - TWinControl: the element behind each windowed control, its place and font in CSS pixels
 //   (the form's 96-dpi pixels), and the elements of its graphic controls, one each, so that
-//   every digit and marker is a node of its own for screen readers;
+//   every digit and marker is a node of its own for screen readers, in one surface element;
 // - TForm (the page's form element, its caption the page's title), TGroupBox and TRadioGroup
 //   (framed elements with their caption set into the frame; the items native radio buttons),
 //   TScrollBar (drawn by us, with a native range input for screen readers), TButton
@@ -79,6 +79,10 @@ struct TWinControl::Fenster {
 
   TWinControl& control;
   knoten element;
+  // What the graphic controls paint on, as on Windows their parent's surface: one element that
+  // holds theirs, made with the first of them, so that a change in one is laid out inside it
+  // (seite.css).
+  std::unique_ptr<knoten> zeichenflaeche;
   std::map<const TControl*, grafik_element> grafik;
 };
 

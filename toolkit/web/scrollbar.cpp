@@ -78,7 +78,7 @@ struct leisten_fenster final : TWinControl::Fenster, leisten_zeiger::umgebung {
     griff_zeigen();
   }
 
-  void griff_zeigen() const { griff.stil("left", px(zeiger.griff_links())); }
+  void griff_zeigen() const { griff.stil("margin-left", px(zeiger.griff_links())); }
 
   knoten links{"div", "pfeil links", &element};
   knoten griff{"div", "griff", &element};

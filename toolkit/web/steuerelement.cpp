@@ -66,7 +66,7 @@ class dom_canvas final : public TCanvas {
   const std::string& stil() const { return stil_; }
 
  private:
-  // The element stands in its box's one grid cell, placed by its margins (seite.css). The text
+  // The element stands in its surface's one grid cell, placed by its margins (seite.css). The text
   // stands centred in its height, as GDI's DrawText with DT_VCENTER puts it.
   void ort(const TRect& flaeche) {
     const TRect neu{links_ + flaeche.Left, oben_ + flaeche.Top, flaeche.Width, flaeche.Height};
@@ -112,10 +112,10 @@ const char* aria_rolle(const zugangs_angaben& a) {
 }
 
 // A check box is a marker, drawn with a frame.
-void element_machen(const zugangs_angaben& a, const knoten& box, const knoten* vor,
+void element_machen(const zugangs_angaben& a, const knoten& auf, const knoten* vor,
                     grafik_element& ziel, const std::string& stil) {
   const bool lampe = a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen;
-  ziel.element = std::make_unique<knoten>("div", lampe ? "grafik lampe" : "grafik", box, vor, stil);
+  ziel.element = std::make_unique<knoten>("div", lampe ? "grafik lampe" : "grafik", auf, vor, stil);
   if (const char* rolle = aria_rolle(a)) {
     ziel.element->attribut("role", rolle);
     ziel.element->attribut("aria-readonly", a.nur_lesen ? "true" : "false");
@@ -138,34 +138,54 @@ void zugang_pflegen(const zugangs_angaben& a, grafik_element& ziel) {
   }
 }
 
-// An element made anew goes before `vor`, the element of the next control in the box.
-void malen(const TGraphicControl& control, const knoten& box, const knoten* vor,
+// An element made anew goes into the surface `auf`, before `vor`.
+void malen(const TGraphicControl& control, const knoten& auf, const knoten* vor,
            grafik_element& ziel, bool uebernommen) {
   dom_canvas canvas(ziel, uebernommen);
   canvas.Ursprung(control.Left(), control.Top());
   control.Paint(canvas);
   const zugangs_angaben a = zugang_beschreiben(control);
   if (!ziel.element) {
-    element_machen(a, box, vor, ziel, canvas.stil());
+    element_machen(a, auf, vor, ziel, canvas.stil());
   }
   zugang_pflegen(a, ziel);
 }
 
-// The element a new graphic control's goes before: that of the next control made after it
-// which has one, so that the elements stand in the order the controls were made, the order in
-// which screen readers read them.
+// The graphic controls' elements stand in their window's surface in the order the controls were
+// made, the order in which screen readers read them: a new one goes before the element of the
+// next graphic control made after it that has one.
 using kinder = std::vector<std::unique_ptr<TControl>>::const_iterator;
-const knoten* naechstes_element(const TWinControl::Fenster& box, kinder control, kinder ende) {
+const knoten* naechste_grafik(const TWinControl::Fenster& fenster, kinder control, kinder ende) {
   for (++control; control != ende; ++control) {
-    if (const auto* fenster = dynamic_cast<const TWinControl*>(control->get())) {
-      return static_cast<const knoten*>(fenster->Handle());
-    }
-    const auto gemalt = box.grafik.find(control->get());
-    if (gemalt != box.grafik.end() && gemalt->second.element) {
+    const auto gemalt = fenster.grafik.find(control->get());
+    if (gemalt != fenster.grafik.end() && gemalt->second.element) {
       return gemalt->second.element.get();
     }
   }
   return nullptr;
+}
+
+// The surface goes where its first graphic control was made: before the element of the next
+// windowed control made after it.
+const knoten* naechstes_fenster(kinder control, kinder ende) {
+  for (++control; control != ende; ++control) {
+    if (const auto* fenster = dynamic_cast<const TWinControl*>(control->get())) {
+      return static_cast<const knoten*>(fenster->Handle());
+    }
+  }
+  return nullptr;
+}
+
+// The window's surface for its graphic controls, made with the first of them.
+const knoten& zeichenflaeche(TWinControl::Fenster& fenster, kinder control, kinder ende) {
+  if (!fenster.zeichenflaeche) {
+    const knoten* vor = naechstes_uebernommen() ? nullptr : naechstes_fenster(control, ende);
+    fenster.zeichenflaeche =
+        std::make_unique<knoten>("div", "flaeche", fenster.element, vor, std::string());
+    // Nothing of its own to screen readers, which see its controls as the window's.
+    fenster.zeichenflaeche->attribut("role", "none");
+  }
+  return *fenster.zeichenflaeche;
 }
 
 }  // namespace
@@ -225,11 +245,11 @@ void TWinControl::InvalidateRect(const TRect& flaeche) const {
     const auto* grafik = dynamic_cast<const TGraphicControl*>(control->get());
     if (grafik && grafik->BoundsRect().schneidet(flaeche)) {
       grafik_element& ziel = fenster_->grafik[grafik];
+      const knoten& auf = zeichenflaeche(*fenster_, control, controls_.end());
       const bool uebernommen = ziel.element ? form_wird_uebernommen() : naechstes_uebernommen();
       const bool neu = !ziel.element && !uebernommen;
-      malen(*grafik, fenster_->element,
-            neu ? naechstes_element(*fenster_, control, controls_.end()) : nullptr, ziel,
-            uebernommen);
+      malen(*grafik, auf, neu ? naechste_grafik(*fenster_, control, controls_.end()) : nullptr,
+            ziel, uebernommen);
     }
   }
 }
