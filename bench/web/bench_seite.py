@@ -18,6 +18,7 @@ import collections
 import gzip
 import json
 import pathlib
+import re
 import statistics
 import sys
 import tempfile
@@ -166,6 +167,31 @@ class Chromium_lauf:
                         summen[teil] += e.get("dur", 0) / 1000
         return summen
 
+    def neu_geschichtet(self, zug):
+        """The frames of `zug()` that sort the page's layers anew into the compositor's (full
+        layerization, which a paint chunk that moves or changes its opaque area causes)."""
+        ereignisse, haupt = self.spur_ereignisse(zug, ["blink"])
+        return {"full layerization": sum(
+            1 for e in ereignisse if (e.get("pid"), e.get("tid")) in haupt and
+            e["name"] == "PaintArtifactCompositor::Update" and e.get("ph") in ("X", "B"))}
+
+    def layout_wurzeln(self, zug):
+        """The elements each frame's layout in `zug()` starts from, by tag and class: a change
+        inside an element that is no layout boundary is laid out from its nearest ancestor that
+        is one. (Chromium leaves them out of its trace where the category blink is traced.)"""
+        ereignisse, haupt = self.spur_ereignisse(
+            zug, ["devtools.timeline", "disabled-by-default-devtools.timeline"])
+        return collections.Counter(
+            element_name(wurzel.get("nodeName", "")) for e in ereignisse
+            if (e.get("pid"), e.get("tid")) in haupt and e["name"] == "Layout"
+            for wurzel in e.get("args", {}).get("endData", {}).get("layoutRoots", []))
+
+
+def element_name(knoten):
+    """"DIV id='k51' class='feld x'" as "div.feld.x"."""
+    klasse = re.search(r"class='([^']*)'", knoten)
+    return ".".join([knoten.split(" ")[0].lower()] + (klasse.group(1).split() if klasse else []))
+
 
 class Firefox_lauf:
     """The same in headless Firefox, over WebDriver BiDi, with its timer at full precision."""
@@ -213,7 +239,7 @@ class Firefox_lauf:
         self.laden("about:blank")
 
 
-def zug_programm(lauf, url, spur=False):
+def zug_programm(lauf, url, spur=None):
     """Mean milliseconds of a drag step of the page's thumb from 0 to 255."""
     seite = lauf.geladen(url, f"performance.getEntriesByName('{BEREIT}').length > 0")
     x, y, breite = lauf.auswerten(seite, "(() => { const r = document.querySelector("
@@ -226,7 +252,7 @@ def zug_programm(lauf, url, spur=False):
                    "Number(document.querySelector('[data-name=ScrollBar1] .wert').value)", spur)
 
 
-def zug_regler(lauf, spur=False):
+def zug_regler(lauf, spur=None):
     seite = lauf.geladen(REGLER, "!!document.getElementById('regler')")
     # The native thumb sits at the left end at 0 and the right end at 255.
     links, y, breite = lauf.auswerten(seite, "(() => { const r = document.getElementById("
@@ -237,10 +263,11 @@ def zug_regler(lauf, spur=False):
 
 
 def gezogen(lauf, seite, von, nach, y, wert, spur):
-    """The drag's mean step, or with `spur` the trace's split of it, by step."""
+    """The drag's mean step, or with `spur` (a trace of the drag: lauf.spur,
+    lauf.neu_geschichtet or lauf.layout_wurzeln) what it counts, by step."""
     summen = None
     if spur:
-        summen = lauf.spur(lambda: lauf.ziehen(seite, von, nach, y))
+        summen = spur(lambda: lauf.ziehen(seite, von, nach, y))
     else:
         lauf.ziehen(seite, von, nach, y)
     warten_bis(lambda: lauf.auswerten(seite, wert) == 255 or lauf.auswerten(seite, wert),
@@ -319,8 +346,11 @@ def main():
         chromium, firefox = Chromium_lauf(browser), Firefox_lauf(fx)
         ergebnisse = {lauf.name: messen(lauf, url, statisch, runden)
                       for lauf in (chromium, firefox)}
-        spur = zug_programm(chromium, url, spur=True)
-        spur_regler = zug_regler(chromium, spur=True)
+        def beide(spur):
+            return zug_programm(chromium, url, spur=spur), zug_regler(chromium, spur=spur)
+
+        spur, spur_regler = beide(chromium.spur)
+        geschichtet, wurzeln = beide(chromium.neu_geschichtet), beide(chromium.layout_wurzeln)
         heap, wasm = speicher(browser, url, f"performance.getEntriesByName('{BEREIT}').length > 0")
         heap_basis, _ = speicher(browser, EIN_LABEL, "document.readyState === 'complete'")
     for name, m in ergebnisse.items():
@@ -328,6 +358,12 @@ def main():
     print("\nChromium's trace of a drag, main thread, ms a step (the page | the range input):\n")
     for teil in SPUR_TEILE:
         print(f"- {teil}: {spur.get(teil, 0):.3f} | {spur_regler.get(teil, 0):.3f}")
+    print("\nIn more traced drags, a step (the page | the range input):\n")
+    print("- frames fully layerized: " +
+          " | ".join(f"{m.get('full layerization', 0):.2f}" for m in geschichtet))
+    print("- layouts started from: " + " | ".join(
+        ", ".join(f"{name} {zahl:.2f}" for name, zahl in sorted(m.items())) or "nothing"
+        for m in wurzeln))
     print(f"\nJavaScript heap: {heap / 2**20:.2f} MiB, the one-label page "
           f"{heap_basis / 2**20:.2f} MiB; WebAssembly memory: {wasm / 2**20:.2f} MiB")
     print(json.dumps({"ergebnisse": ergebnisse, "spur": spur, "spur_regler": spur_regler}))
