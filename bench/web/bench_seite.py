@@ -9,7 +9,8 @@ baselines in the same browser:
   the page's mark), against the static form's first contentful paint;
 - a drag step (a pointer move and everything it causes, to the end of the frame it causes,
   the mean over three drags of 255 moves), against a page whose one range input drives one
-  label; in Chromium with the trace's split of the main thread's time beside it;
+  label; in Chromium with the trace's split of the main thread's time beside it, the frames
+  fully layerized and the elements each frame's layout starts from;
 - the WebAssembly memory and the JavaScript heap against the one-label page's (Chromium).
 Medians over interleaved runs.
 Usage: bench_seite.py SEITE.html [RUNDEN]"""
