@@ -9,7 +9,8 @@ baselines in the same browser:
   the page's mark), against the static form's first contentful paint;
 - a drag step (a pointer move and everything it causes, to the end of the frame it causes,
   the mean over three drags of 255 moves), against a page whose one range input drives one
-  label; in Chromium with the trace's split of the main thread's time beside it, the frames
+  label, and against the static form whose drag makes the same writes in plain script (boden.js:
+  the floor of this form, whatever program drives it); in Chromium with the trace's split of the main thread's time beside it, the frames
   fully layerized and the elements each frame's layout starts from;
 - the WebAssembly memory and the JavaScript heap against the one-label page's (Chromium).
 Medians over interleaved runs.
@@ -80,8 +81,9 @@ SPUR_TEILE = {"script": {"EventDispatch", "TimerFire", "FireAnimationFrame"},
               "layerization": {"Layerize"}, "paint": {"PrePaint", "Paint"}}
 
 
-def statische_form(browser, url, ordner):
-    """The static page of the finished form, made from the page in the browser."""
+def statische_formen(browser, url, ordner):
+    """The static page of the finished form, made from the page in the browser, and the same
+    with boden.js, which makes a drag of its thumb write what the program writes."""
     seite = browser.seite()
     seite.befehl("Page.navigate", url=url)
     warten_bis(lambda: seite.auswerten(f"performance.getEntriesByName('{BEREIT}').length > 0"),
@@ -89,12 +91,17 @@ def statische_form(browser, url, ordner):
     form = seite.auswerten(FORM_MARKUP)
     stil = seite.auswerten("document.querySelector('style').textContent")
     browser.befehl("Target.closeTarget", targetId=seite.ziel)
-    pfad = pathlib.Path(ordner) / "form_statisch.html"
-    # The class the page's first script gives it, which shows the form.
-    pfad.write_text(f'<!DOCTYPE html><html lang="de" class="skript"><head><meta charset="utf-8">'
-                    f'<title>Form1</title><style>{stil}</style></head>'
-                    f'<body>{form}</body></html>', encoding="utf-8")
-    return pfad.as_uri()
+
+    def schreiben(name, skript=""):
+        pfad = pathlib.Path(ordner) / name
+        # The class the page's first script gives it, which shows the form.
+        pfad.write_text(f'<!DOCTYPE html><html lang="de" class="skript"><head><meta charset='
+                        f'"utf-8"><title>Form1</title><style>{stil}</style></head>'
+                        f'<body>{form}{skript}</body></html>', encoding="utf-8")
+        return pfad.as_uri()
+
+    boden = f"<script>{(HIER / 'boden.js').read_text(encoding='utf-8')}</script>"
+    return schreiben("form_statisch.html"), schreiben("form_boden.html", boden)
 
 
 class Chromium_lauf:
@@ -295,7 +302,7 @@ def speicher(browser, url, merkmal):
     return heap, wasm
 
 
-def messen(lauf, url, statisch, runden):
+def messen(lauf, url, statisch, boden, runden):
     """Every timed figure in one browser, the page and its baselines in turns."""
     werte = collections.defaultdict(list)
     for _ in range(runden):
@@ -307,6 +314,7 @@ def messen(lauf, url, statisch, runden):
     for _ in range(3):
         werte["zug"].append(zug_programm(lauf, url))
         werte["zug_regler"].append(zug_regler(lauf))
+        werte["zug_boden"].append(zug_programm(lauf, boden))
     return {name: statistics.median(reihe) for name, reihe in werte.items()}
 
 
@@ -329,6 +337,10 @@ def tabelle(name, m):
           "the static form's first contentful paint", m["fcp_statisch"], "≤ 1.5x")
     zeile("a drag step to the end of its frame (mean)", m["zug"], "ms",
           "a range input driving one label", m["zug_regler"], "≤ 1.5x")
+    zeile("a drag step to the end of its frame (mean)", m["zug"], "ms",
+          "the static form writing the same in plain script", m["zug_boden"], "report")
+    zeile("the static form's drag step, the same writes", m["zug_boden"], "ms",
+          "a range input driving one label", m["zug_regler"], "report")
 
 
 def main():
@@ -343,9 +355,9 @@ def main():
             test_firefox.Firefox(kopflos=True) as fx:
         fx.befehl("browsingContext.setViewport", context=fx.tab, viewport=test_firefox.VIEWPORT,
                   devicePixelRatio=1)
-        statisch = statische_form(browser, url, ordner)
+        statisch, boden = statische_formen(browser, url, ordner)
         chromium, firefox = Chromium_lauf(browser), Firefox_lauf(fx)
-        ergebnisse = {lauf.name: messen(lauf, url, statisch, runden)
+        ergebnisse = {lauf.name: messen(lauf, url, statisch, boden, runden)
                       for lauf in (chromium, firefox)}
         def beide(spur):
             return zug_programm(chromium, url, spur=spur), zug_regler(chromium, spur=spur)

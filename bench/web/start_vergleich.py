@@ -68,7 +68,7 @@ def main():
             bench_seite.test_firefox.Firefox(kopflos=True) as fx:
         fx.befehl("browsingContext.setViewport", context=fx.tab,
                   viewport=bench_seite.test_firefox.VIEWPORT, devicePixelRatio=1)
-        statisch = bench_seite.statische_form(browser, seiten[0], ordner)
+        statisch, _ = bench_seite.statische_formen(browser, seiten[0], ordner)
         for lauf in (bench_seite.Chromium_lauf(browser), bench_seite.Firefox_lauf(fx)):
             medianen, basis = starts(lauf, seiten, statisch, runden)
             print(f"\n{lauf.name}, the static form's first contentful paint {basis:.1f} ms:")
