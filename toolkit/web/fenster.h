@@ -80,9 +80,11 @@ struct TWinControl::Fenster {
   TWinControl& control;
   knoten element;
   // What the graphic controls paint on, as on Windows their parent's surface: one element that
-  // holds theirs, made with the first of them, so that a change in one is laid out inside it
-  // (seite.css).
+  // holds theirs, made with the first of them, in parts of a few each (by their order among the
+  // window's graphic controls), so that a change in one is laid out and painted with its part
+  // alone (seite.css).
   std::unique_ptr<knoten> zeichenflaeche;
+  std::map<std::size_t, std::unique_ptr<knoten>> teile;
   std::map<const TControl*, grafik_element> grafik;
 };
 

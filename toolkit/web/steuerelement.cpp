@@ -151,13 +151,22 @@ void malen(const TGraphicControl& control, const knoten& auf, const knoten* vor,
   zugang_pflegen(a, ziel);
 }
 
+// Graphic controls to a part of a surface: few enough that a part is quick to lay out and paint
+// again, enough that the parts stay few.
+constexpr std::size_t grafiken_je_teil = 8;
+
 // The graphic controls' elements stand in their window's surface in the order the controls were
 // made, the order in which screen readers read them: a new one goes before the element of the
-// next graphic control made after it that has one.
+// next graphic control made after it in its part, of the `im_teil` still to come there, that has
+// one.
 using kinder = std::vector<std::unique_ptr<TControl>>::const_iterator;
-const knoten* naechste_grafik(const TWinControl::Fenster& fenster, kinder control, kinder ende) {
-  for (++control; control != ende; ++control) {
+const knoten* naechste_grafik(const TWinControl::Fenster& fenster, kinder control, kinder ende,
+                              std::size_t im_teil) {
+  for (++control; control != ende && im_teil > 0; ++control) {
     const auto gemalt = fenster.grafik.find(control->get());
+    if (dynamic_cast<const TGraphicControl*>(control->get())) {
+      --im_teil;
+    }
     if (gemalt != fenster.grafik.end() && gemalt->second.element) {
       return gemalt->second.element.get();
     }
@@ -186,6 +195,22 @@ const knoten& zeichenflaeche(TWinControl::Fenster& fenster, kinder control, kind
     fenster.zeichenflaeche->attribut("role", "none");
   }
   return *fenster.zeichenflaeche;
+}
+
+// The part of the window's surface for its graphic controls from number `teil` *
+// grafiken_je_teil on; the parts stand in that order.
+const knoten& teilflaeche(TWinControl::Fenster& fenster, std::size_t teil, kinder control,
+                          kinder ende) {
+  const knoten& flaeche = zeichenflaeche(fenster, control, ende);
+  std::unique_ptr<knoten>& gesucht = fenster.teile[teil];
+  if (!gesucht) {
+    const auto danach = fenster.teile.upper_bound(teil);
+    const bool am_ende = danach == fenster.teile.end() || naechstes_uebernommen();
+    gesucht = std::make_unique<knoten>("div", "teil", flaeche,
+                                       am_ende ? nullptr : danach->second.get(), std::string());
+    gesucht->attribut("role", "none");
+  }
+  return *gesucht;
 }
 
 }  // namespace
@@ -241,14 +266,21 @@ void TWinControl::InvalidateRect(const TRect& flaeche) const {
   if (!gezeigt) {
     return;
   }
+  std::size_t stelle = 0;  // the graphic control's among the window's
   for (auto control = controls_.begin(); control != controls_.end(); ++control) {
     const auto* grafik = dynamic_cast<const TGraphicControl*>(control->get());
-    if (grafik && grafik->BoundsRect().schneidet(flaeche)) {
+    if (!grafik) {
+      continue;
+    }
+    const std::size_t teil = stelle / grafiken_je_teil;
+    const std::size_t danach_im_teil = grafiken_je_teil - 1 - stelle++ % grafiken_je_teil;
+    if (grafik->BoundsRect().schneidet(flaeche)) {
       grafik_element& ziel = fenster_->grafik[grafik];
-      const knoten& auf = zeichenflaeche(*fenster_, control, controls_.end());
+      const knoten& auf = teilflaeche(*fenster_, teil, control, controls_.end());
       const bool uebernommen = ziel.element ? form_wird_uebernommen() : naechstes_uebernommen();
       const bool neu = !ziel.element && !uebernommen;
-      malen(*grafik, auf, neu ? naechste_grafik(*fenster_, control, controls_.end()) : nullptr,
+      malen(*grafik, auf,
+            neu ? naechste_grafik(*fenster_, control, controls_.end(), danach_im_teil) : nullptr,
             ziel, uebernommen);
     }
   }
