@@ -10,8 +10,9 @@ baselines in the same browser:
 - a drag step (a pointer move and everything it causes, to the end of the frame it causes,
   the mean over three drags of 255 moves), against a page whose one range input drives one
   label, and against the static form whose drag makes the same writes in plain script (boden.js:
-  the floor of this form, whatever program drives it); in Chromium with the trace's split of the main thread's time beside it, the frames
-  fully layerized and the elements each frame's layout starts from;
+  the floor of this form, whatever program drives it); in Chromium with the trace's split of
+  the main thread's time beside it, the frames fully layerized and the elements each frame's
+  layout starts from;
 - the WebAssembly memory and the JavaScript heap against the one-label page's (Chromium).
 Medians over interleaved runs.
 Usage: bench_seite.py SEITE.html [RUNDEN]"""

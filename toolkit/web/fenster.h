@@ -4,7 +4,7 @@
 // page's DOM:
 // - TWinControl: the element behind each windowed control, its place and font in CSS pixels
 //   (the form's 96-dpi pixels), and the elements of its graphic controls, one each, so that
-//   every digit and marker is a node of its own for screen readers, in one surface element;
+//   every digit and marker is a node of its own for screen readers, in parts of one surface;
 // - TForm (the page's form element, its caption the page's title), TGroupBox and TRadioGroup
 //   (framed elements with their caption set into the frame; the items native radio buttons),
 //   TScrollBar (drawn by us, with a native range input for screen readers), TButton
@@ -84,7 +84,7 @@ struct TWinControl::Fenster {
   // window's graphic controls), so that a change in one is laid out and painted with its part
   // alone (seite.css).
   std::unique_ptr<knoten> zeichenflaeche;
-  std::map<std::size_t, std::unique_ptr<knoten>> teile;
+  std::map<std::size_t, std::unique_ptr<knoten>> teile;  // by their number in the surface
   std::map<const TControl*, grafik_element> grafik;
 };
 

@@ -66,7 +66,7 @@ class dom_canvas final : public TCanvas {
   const std::string& stil() const { return stil_; }
 
  private:
-  // The element stands in its surface's one grid cell, placed by its margins (seite.css). The text
+  // The element stands in its part's one grid cell, placed by its margins (seite.css). The text
   // stands centred in its height, as GDI's DrawText with DT_VCENTER puts it.
   void ort(const TRect& flaeche) {
     const TRect neu{links_ + flaeche.Left, oben_ + flaeche.Top, flaeche.Width, flaeche.Height};
@@ -138,7 +138,7 @@ void zugang_pflegen(const zugangs_angaben& a, grafik_element& ziel) {
   }
 }
 
-// An element made anew goes into the surface `auf`, before `vor`.
+// An element made anew goes into `auf`, its part of the surface, before `vor`.
 void malen(const TGraphicControl& control, const knoten& auf, const knoten* vor,
            grafik_element& ziel, bool uebernommen) {
   dom_canvas canvas(ziel, uebernommen);
@@ -185,14 +185,21 @@ const knoten* naechstes_fenster(kinder control, kinder ende) {
   return nullptr;
 }
 
+// The surface or a part of it, in `eltern` before `vor`: nothing of its own to screen readers,
+// which see its controls as the window's. One taken over from the page stands where it is.
+std::unique_ptr<knoten> flaeche_machen(const char* klasse, const knoten& eltern,
+                                       const knoten* vor) {
+  auto flaeche = std::make_unique<knoten>("div", klasse, eltern,
+                                          naechstes_uebernommen() ? nullptr : vor, std::string());
+  flaeche->attribut("role", "none");
+  return flaeche;
+}
+
 // The window's surface for its graphic controls, made with the first of them.
 const knoten& zeichenflaeche(TWinControl::Fenster& fenster, kinder control, kinder ende) {
   if (!fenster.zeichenflaeche) {
-    const knoten* vor = naechstes_uebernommen() ? nullptr : naechstes_fenster(control, ende);
     fenster.zeichenflaeche =
-        std::make_unique<knoten>("div", "flaeche", fenster.element, vor, std::string());
-    // Nothing of its own to screen readers, which see its controls as the window's.
-    fenster.zeichenflaeche->attribut("role", "none");
+        flaeche_machen("flaeche", fenster.element, naechstes_fenster(control, ende));
   }
   return *fenster.zeichenflaeche;
 }
@@ -205,10 +212,8 @@ const knoten& teilflaeche(TWinControl::Fenster& fenster, std::size_t teil, kinde
   std::unique_ptr<knoten>& gesucht = fenster.teile[teil];
   if (!gesucht) {
     const auto danach = fenster.teile.upper_bound(teil);
-    const bool am_ende = danach == fenster.teile.end() || naechstes_uebernommen();
-    gesucht = std::make_unique<knoten>("div", "teil", flaeche,
-                                       am_ende ? nullptr : danach->second.get(), std::string());
-    gesucht->attribut("role", "none");
+    gesucht = flaeche_machen("teil", flaeche,
+                             danach == fenster.teile.end() ? nullptr : danach->second.get());
   }
   return *gesucht;
 }
