@@ -251,7 +251,7 @@ void Steuerelemente::schrift_nimmt_die_flaeche_die_es_gibt() {
   QFETCH(QStringList, ersatz);
   QFETCH(QString, gefragt);
   QFont::insertSubstitutions(name, ersatz);
-  const QFont& schrift = qt_schrift(TFont{name.toStdString(), 9, false});
+  const QFont schrift = qt_schrift(TFont{name.toStdString(), 9, false});
   QCOMPARE(schrift.family(), gefragt);
   QCOMPARE(schrift.pointSize(), 9);
 }

@@ -3,6 +3,11 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+// Emscripten from 3.1.3x includes a runtime function only when the code says it uses it.
+#ifdef EM_JS_DEPS
+EM_JS_DEPS(knoten, "$UTF8ToString");
+#endif
+
 // JavaScript, which the formatter would take for C++.
 // clang-format off
 // The elements by their numbers; 0 is the page's #programm. Where the page already shows the
