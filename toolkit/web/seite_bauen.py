@@ -41,15 +41,18 @@ def lizenz(copyright_datei):
     return teil.replace("--", "- -").replace("<", "(").replace(">", ")")
 
 
-# Where Emscripten's single file holds its module; left empty, it takes the one it is given.
-MODUL = re.compile(r'(wasmBinaryFile="data:application/octet-stream;base64,)([A-Za-z0-9+/=]+)"')
+# Emscripten's single file holds its module as the one data URL with content in the program
+# (3.1.6: `wasmBinaryFile="data:..."`, 3.1.69: `function findWasmBinary(){var f="data:..."`);
+# left empty, the program takes the module it is given.
+MODUL = re.compile(r'("data:application/octet-stream;base64,)([A-Za-z0-9+/=]+)"')
 
 
 def modul_heraus(programm):
     """The program without its module, and the module in base64."""
     funde = MODUL.findall(programm)
     if len(funde) != 1:
-        sys.exit(f"the program holds {len(funde)} modules where one was expected")
+        sys.exit(f"seite_bauen.py: the program holds {len(funde)} WebAssembly modules as data "
+                 "URLs where one was expected: was it linked with -sSINGLE_FILE=1?")
     return MODUL.sub(r'\1"', programm), funde[0][1]
 
 
