@@ -45,12 +45,22 @@ for groesse in 32 48 64 128 256; do
 done
 
 echo "hardening-check:"
-# Debian 12's flags include neither stack clash nor control-flow protection; fortified calls
-# show only where the program makes one, so _FORTIFY_SOURCE is checked in the build's log.
-hardening-check --nofortify --nocfprotection "$wurzel/usr/bin/subnetzmaske"
-grep -E '\-D_FORTIFY_SOURCE=[23].* -c .*window/main\.cpp' \
-  "$ordner/subnetzmaske_${version}_build.log" >/dev/null ||
-  fehler "main.cpp was not compiled with _FORTIFY_SOURCE"
+# What the binary cannot show is checked in the build's log instead: fortified calls show only
+# where the program makes one; control-flow protection (-fcf-protection, in Debian 13's flags)
+# never shows on amd64, where glibc's start files lack the IBT and SHSTK note and so does every
+# program linked with them; Branch Protection (hardening-check from 2.25) is AArch64's.
+ohne=(--nofortify --nocfprotection)
+[[ $(hardening-check --help 2>&1) == *--nobranchprotection* ]] && ohne+=(--nobranchprotection)
+hardening-check "${ohne[@]}" "$wurzel/usr/bin/subnetzmaske"
+# Every hardening flag of this release's dpkg-buildflags, on the line compiling main.cpp.
+compiliert=$(grep -E ' -c .*window/main\.cpp' "$ordner/subnetzmaske_${version}_build.log")
+for flagge in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS
+  DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS); do
+  case $flagge in
+    -D_FORTIFY_SOURCE=* | -fstack-* | -fcf-protection* | -mbranch-protection=*)
+      grep -qF -- " $flagge " <<<"$compiliert" || fehler "main.cpp was not compiled with $flagge" ;;
+  esac
+done
 
 echo "appstreamcli and desktop-file-validate:"
 appstreamcli validate --no-net --pedantic "$wurzel/usr/share/metainfo/$id.metainfo.xml"
