@@ -24,8 +24,9 @@ befund=$(lintian --fail-on error,warning --display-info --pedantic "$paket" 2>&1
 grep -v 'root privileges' <<<"$befund" || true
 
 abhaengig=$(dpkg-deb -f "$paket" Depends)
+# Debian 13 names some libraries with the 64-bit time_t suffix (libqt6core6t64).
 for noetig in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
-  grep -qw "$noetig" <<<"$abhaengig" || fehler "Depends lacks $noetig: $abhaengig"
+  grep -qwE "$noetig(t64)?" <<<"$abhaengig" || fehler "Depends lacks $noetig: $abhaengig"
 done
 grep -qw qt6-wayland <<<"$(dpkg-deb -f "$paket" Recommends)" || fehler "Recommends lacks qt6-wayland"
 
