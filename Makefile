@@ -55,8 +55,8 @@ test-linux: build
 
 # Everything `make test` runs, then the plain build's long tests, the benchmarks' programs, the
 # sanitizer build and its tests, every build type with g++ and clang, the Windows build's long
-# test, and `make test` on a brand-new Debian as its release came: its browsers are older than
-# the security suite's, which this machine's own `make test` runs.
+# test, and `make test` on a brand-new Debian 12 as its release came (its browsers are older
+# than the security suite's) and on a brand-new Debian 13 with its updates.
 check-all: test test-lange benchmarks test-sanitize test-bauarten test-windows-lange \
   test-neues-debian
 
@@ -80,9 +80,11 @@ test-bauarten: deps
 
 # `make test` from a clone of the committed sources on a brand-new minimal Debian that has only
 # git and make: the tests need nothing that scripts/install-deps does not install. As root.
-# The release suite alone, without its security and update suites.
+# Debian 12 of its release suite alone, then today's stable, Debian 13, with its security and
+# update suites; one after the other, each on every core.
 test-neues-debian: deps
-	scripts/neues-debian-pruefen --nur-release-suite
+	scripts/neues-debian-pruefen --nur-release-suite bookworm
+	scripts/neues-debian-pruefen trixie
 
 # The Windows build, cross-compiled with MinGW-w64: build-windows/subnetzmaske.exe and
 # build-windows/subnetzmaske-VERSION.msi.
