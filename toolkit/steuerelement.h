@@ -103,9 +103,6 @@ class TControl : public TObject {
   int Width() const { return bounds_.Width; }
   int Height() const { return bounds_.Height; }
   void SetBounds(int left, int top, int width, int height);
-  void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-  void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
   void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
 
   // A new control takes its parent's font.
