@@ -51,15 +51,19 @@ def quelldatum():
 
 
 def letzter_commit():
-    """The date of the last commit, when the source tree is a git tree of its own, or None."""
+    """The date of the last commit, when the source tree is a git tree of its own, or None.
+    A git tree whose history cannot be read (its objects in a folder the builder may not
+    enter) stops the build: another date would make another package."""
     def git(*argumente):
-        antwort = subprocess.run(["git", "-C", BAUM, *argumente], capture_output=True,
-                                 text=True)
-        return antwort.stdout.strip() if antwort.returncode == 0 else None
+        return subprocess.run(["git", "-C", BAUM, *argumente], capture_output=True, text=True)
     oben = git("rev-parse", "--show-toplevel")
-    if oben is None or not os.path.samefile(oben, BAUM):
+    if (oben.returncode != 0 or not os.path.samefile(oben.stdout.strip(), BAUM)
+            or git("rev-parse", "-q", "--verify", "HEAD").returncode != 0):
         return None
-    return git("log", "-1", "--format=%ct")
+    letzter = git("log", "-1", "--format=%ct")
+    if letzter.returncode != 0:
+        raise Abbruch(f"the date of the last commit is unreadable: {letzter.stderr.strip()}")
+    return letzter.stdout.strip()
 
 
 @dataclass(frozen=True)

@@ -38,7 +38,9 @@ def kopieren(ziel):
     if subprocess.run(["git", "-C", QUELLE, "rev-parse"], capture_output=True).returncode != 0:
         shutil.copytree(QUELLE, ziel, ignore=shutil.ignore_patterns("build*"))
         return
-    subprocess.run(["git", "clone", "-q", "--shared", "--no-checkout", QUELLE, ziel], check=True)
+    # Objects of its own: the other user may not enter the folder that holds the tree's.
+    subprocess.run(["git", "clone", "-q", "--no-hardlinks", "--no-checkout", QUELLE, ziel],
+                   check=True)
     subprocess.run(["git", "-C", ziel, "checkout", "-q", "--detach", git("rev-parse", "HEAD").strip()],
                    check=True)
     for name in git("ls-files", "-z", "-co", "--exclude-standard").split("\0"):
