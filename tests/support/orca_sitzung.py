@@ -26,6 +26,8 @@ UEBERSPRUNGEN = 77  # ctest's SKIP_RETURN_CODE for this test
 ECHO = {"Tab": "tab", "shift+Tab": "left shift"}
 # The most utterances in which an Orca says what another says in one.
 ZUSAMMEN = 3
+# What Orca 48 logs when it drops what it made of the objects (Mitschrift.vergessen_abwarten).
+GELEERT = "GENERATOR: Clearing cache."
 # An own process namespace, as root or else as an unprivileged user in a user namespace.
 NAMENSRAEUME = (["unshare", "--pid", "--mount-proc", "--kill-child"],
                 ["unshare", "--map-current-user", "--pid", "--mount-proc", "--kill-child"])
@@ -87,6 +89,7 @@ class Mitschrift:
         tty.setraw(self._schreiber)  # lines as Orca writes them, without a carriage return
         self.pfad = os.ttyname(self._schreiber)
         self._saetze = []
+        self._geleert = 0  # how often Orca has dropped what it made of the objects
         self._sperre = threading.Lock()
         self._faden = threading.Thread(target=self._lesen, daemon=True)
         self._faden.start()
@@ -101,10 +104,12 @@ class Mitschrift:
             if not stueck:
                 break
             *zeilen, rest = (rest + stueck).split(b"\n")
-            neu = [s for z in zeilen
-                   for s in re.findall(r"SPEECH OUTPUT: '(.*?)'", z.decode("utf-8", "replace"))]
+            texte = [z.decode("utf-8", "replace") for z in zeilen]
+            neu = [s for t in texte for s in re.findall(r"SPEECH OUTPUT: '(.*?)'", t)]
+            geleert = sum(GELEERT in t for t in texte)
             with self._sperre:
                 self._saetze.extend(neu)
+                self._geleert += geleert
 
     def saetze(self):
         with self._sperre:
@@ -120,6 +125,18 @@ class Mitschrift:
         erwartet = [a if isinstance(a, Ansage) else Ansage(a) for a in erwartet]
         warten(lambda: gesagt(erwartet, self.saetze()[seit:]), zeit=GEDULD,
                was=f"Orca to say {erwartet} ({was})")
+
+    def vergessen_abwarten(self):
+        """Orca 48 keeps what it made of an object, such as its description, for up to two
+        seconds, and tells it so when it is focused again within them, though it has changed
+        since. After a change, this waits as a learner's pause does: until Orca has next dropped
+        all that, which it logs every two seconds from its start. Orca 43 keeps nothing and logs
+        no such line."""
+        with self._sperre:
+            bisher = self._geleert
+        if bisher:
+            warten(lambda: self._geleert > bisher, zeit=GEDULD,
+                   was="Orca to drop what it made of the objects")
 
     def schliessen(self):
         """After Orca has ended: the last lines, then the terminal closed."""

@@ -67,6 +67,7 @@ def als_lernende_bedienen(seite, mitschrift):
             auch=(adressen("255.0.0.0"), Ansage("255", prozent(255, 255))))
     schritt(["Left"] * 63, "ScrollBar1", wert=192,
             auch=(adressen("192.0.0.0"), Ansage("192", prozent(192, 255))))
+    mitschrift.vergessen_abwarten()
     # One focus move at a time: Orca leaves out what the focus passed on its way.
     schritt(["Tab"], "adressen:0", *ADRESSEN)
     schritt(["Tab"], "bloecke:0", *BLOECKE)

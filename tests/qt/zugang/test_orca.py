@@ -44,6 +44,7 @@ def als_lernende_bedienen(programm, mitschrift):
            was="the typed addresses")
     mitschrift.erwarten(*(ECHO[t] for t in folge[1:] if t in ECHO), seit=anfang,
                         was="each Tab and Shift+Tab of the typing")
+    mitschrift.vergessen_abwarten()
 
     gewaehlt = lambda gruppe: next(k for k in kinder(gruppe)  # noqa: E731
                                    if hat(k, Atspi.StateType.CHECKED))
