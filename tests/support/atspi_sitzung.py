@@ -81,10 +81,12 @@ def nach_lage(objekte):
 
 
 def text(objekt):
-    """The object's text, or None where it has no text interface."""
+    """The object's text, or None where it has no text interface. Through the interface itself:
+    PyGObject 3.50 resolves objekt.get_text to the accessible's deprecated getter of the
+    interface, which takes no range."""
     if "Text" not in objekt.get_interfaces():
         return None
-    return objekt.get_text(0, objekt.get_character_count())
+    return Atspi.Text.get_text(objekt, 0, Atspi.Text.get_character_count(objekt))
 
 
 def hat(objekt, zustand):

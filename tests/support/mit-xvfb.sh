@@ -4,21 +4,28 @@
 # unless BILDSCHIRM gives another (WIDTHxHEIGHTxDEPTH). Its keys do not repeat (-r): a key
 # that xdotool presses and a loaded machine lets it release only after the repeat delay would
 # otherwise come twice.
+# Xvfb takes the first display whose sockets it can make, among them the abstract one, which
+# every X server of the network namespace shares (a chroot's too), and writes its number into a
+# pipe once it accepts clients. The pipe is read without a deadline, which a loaded machine may
+# overrun, to its end if Xvfb ends without a number; then Xvfb's messages say why.
 set -euo pipefail
 
-nummer=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1280x1024x24}" -nolisten tcp -r 3>"$nummer" 2>/dev/null &
+ablage=$(mktemp -d)
+mkfifo "$ablage/anzeige"
+Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1280x1024x24}" -nolisten tcp -r \
+  3>"$ablage/anzeige" 2>"$ablage/xvfb.log" &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$nummer"' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$ablage"' EXIT
 
-for _ in $(seq 100); do
-  [ -s "$nummer" ] && break
-  kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$nummer" ] || { echo "Xvfb gave no display" >&2; exit 1; }
+nummer=
+read -r nummer <"$ablage/anzeige" || true
+if [ -z "$nummer" ]; then
+  echo "Xvfb gave no display:" >&2
+  cat "$ablage/xvfb.log" >&2
+  exit 1
+fi
 
-export DISPLAY=":$(head -n 1 "$nummer")"
+export DISPLAY=":$nummer"
 export QT_QPA_PLATFORM=xcb
 unset XDG_CURRENT_DESKTOP
 "$@"

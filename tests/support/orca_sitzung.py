@@ -23,10 +23,61 @@ from atspi_sitzung import warten
 GEDULD = 120.0  # seconds for Orca to say a step's utterances, on a machine busy with other tests
 UEBERSPRUNGEN = 77  # ctest's SKIP_RETURN_CODE for this test
 # Orca's echo of the keys that move the focus, by which it shows that it has taken them.
-ECHO = {"Tab": "tab ", "shift+Tab": "left shift "}
+ECHO = {"Tab": "tab", "shift+Tab": "left shift"}
+# The most utterances in which an Orca says what another says in one.
+ZUSAMMEN = 3
+# What Orca 48 logs when it drops what it made of the objects (Mitschrift.vergessen_abwarten).
+GELEERT = "GENERATOR: Clearing cache."
 # An own process namespace, as root or else as an unprivileged user in a user namespace.
 NAMENSRAEUME = (["unshare", "--pid", "--mount-proc", "--kill-child"],
                 ["unshare", "--map-current-user", "--pid", "--mount-proc", "--kill-child"])
+
+
+class Wahlweise(str):
+    """A part of an utterance that one Orca says and another leaves out: a role's words, a
+    value's percentage."""
+
+
+class Ansage:
+    """What Orca says of an object, in one utterance or in a few that follow each other: the
+    parts in this order, one space apart, each said as given or, where it is Wahlweise, perhaps
+    left out. The name, value and state words must be there; Orca 43 says "Form1 frame.",
+    "Subnetzmaske." and "selected radio button", Orca 48 "Form1 frame" and "Subnetzmaske
+    selected radio button.", and adds a slider's percentage. Spaces around an utterance and its
+    closing full stop are not heard as words."""
+
+    def __init__(self, *teile):
+        self._muster = re.compile("".join(
+            f"(?:{re.escape(t)} )?" if isinstance(t, Wahlweise) else f"{re.escape(t)} "
+            for t in teile))
+        self._lesbar = " ".join(f"[{t}]" if isinstance(t, Wahlweise) else t for t in teile)
+
+    def passt(self, saetze):
+        """Whether these utterances, one after the other, say it."""
+        woerter = "".join(satz.strip().removesuffix(".").strip() + " " for satz in saetze)
+        return self._muster.fullmatch(woerter) is not None
+
+    def __repr__(self):
+        return repr(self._lesbar)
+
+
+def prozent(zahl, hoechster):
+    """What Orca 48 adds to a range's value: the whole percent of the range from 0 to
+    `hoechster` that it is."""
+    return Wahlweise(f"{zahl * 100 // hoechster} percent")
+
+
+def bereich(name, rolle, zahl, hoechster):
+    """A range control (a scroll bar, a slider) told: its name, role and value."""
+    return Ansage(name, Wahlweise(rolle), str(zahl), prozent(zahl, hoechster))
+
+
+def radiogruppe(name, gewaehlt):
+    """A radio group entered: its name and role, then the chosen item's name and that it is
+    selected. Where both have one name, Orca 48 says it of the item alone."""
+    gruppe = Ansage(Wahlweise(name), "panel") if name == gewaehlt else \
+        Ansage(name, Wahlweise("panel"))
+    return gruppe, Ansage(gewaehlt, "selected", Wahlweise("radio button"))
 
 
 class Mitschrift:
@@ -38,6 +89,7 @@ class Mitschrift:
         tty.setraw(self._schreiber)  # lines as Orca writes them, without a carriage return
         self.pfad = os.ttyname(self._schreiber)
         self._saetze = []
+        self._geleert = 0  # how often Orca has dropped what it made of the objects
         self._sperre = threading.Lock()
         self._faden = threading.Thread(target=self._lesen, daemon=True)
         self._faden.start()
@@ -52,10 +104,12 @@ class Mitschrift:
             if not stueck:
                 break
             *zeilen, rest = (rest + stueck).split(b"\n")
-            neu = [s for z in zeilen
-                   for s in re.findall(r"SPEECH OUTPUT: '(.*?)'", z.decode("utf-8", "replace"))]
+            texte = [z.decode("utf-8", "replace") for z in zeilen]
+            neu = [s for t in texte for s in re.findall(r"SPEECH OUTPUT: '(.*?)'", t)]
+            geleert = sum(GELEERT in t for t in texte)
             with self._sperre:
                 self._saetze.extend(neu)
+                self._geleert += geleert
 
     def saetze(self):
         with self._sperre:
@@ -66,23 +120,42 @@ class Mitschrift:
         return len(self.saetze())
 
     def erwarten(self, *erwartet, seit, was):
-        """Waits until Orca has said the utterances in this order after its first `seit`."""
-        def gesagt():
-            stelle = seit
-            gehoert = self.saetze()
-            for satz in erwartet:
-                try:
-                    stelle = gehoert.index(satz, stelle) + 1
-                except ValueError:
-                    return False
-            return True
-        warten(gesagt, zeit=GEDULD, was=f"Orca to say {list(erwartet)} ({was})")
+        """Waits until Orca has said these, in this order (with anything between), after its
+        first `seit` utterances: each an Ansage or the words of one."""
+        erwartet = [a if isinstance(a, Ansage) else Ansage(a) for a in erwartet]
+        warten(lambda: gesagt(erwartet, self.saetze()[seit:]), zeit=GEDULD,
+               was=f"Orca to say {erwartet} ({was})")
+
+    def vergessen_abwarten(self):
+        """Orca 48 keeps what it made of an object, such as its description, for up to two
+        seconds, and tells it so when it is focused again within them, though it has changed
+        since. After a change, this waits as a learner's pause does: until Orca has next dropped
+        all that, which it logs every two seconds from its start. Orca 43 keeps nothing and logs
+        no such line."""
+        with self._sperre:
+            bisher = self._geleert
+        if bisher:
+            warten(lambda: self._geleert > bisher, zeit=GEDULD,
+                   was="Orca to drop what it made of the objects")
 
     def schliessen(self):
         """After Orca has ended: the last lines, then the terminal closed."""
         os.close(self._schreiber)
         self._faden.join(timeout=10)
         os.close(self._leser)
+
+
+def gesagt(erwartet, gehoert):
+    """Whether the Ansagen come in this order in the utterances, with anything between: each
+    one where it ends first."""
+    stelle = 0
+    for ansage in erwartet:
+        stelle = next((ende for ende in range(stelle + 1, len(gehoert) + 1)
+                       if any(ansage.passt(gehoert[anfang:ende])
+                              for anfang in range(max(stelle, ende - ZUSAMMEN), ende))), None)
+        if stelle is None:
+            return False
+    return True
 
 
 def prozessraum():

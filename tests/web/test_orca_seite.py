@@ -16,26 +16,23 @@ HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(1, os.path.join(HIER, "..", "support"))
 from atspi_sitzung import tasten, warten  # noqa: E402
 from cdp import Chromium, warten_bis  # noqa: E402
-from orca_sitzung import ECHO, GEDULD, mit_orca  # noqa: E402
+from orca_sitzung import (ECHO, GEDULD, Ansage, bereich, gesagt, mit_orca,  # noqa: E402
+                          prozent, radiogruppe)
 
 LEISTE = "document.querySelector('[data-name=ScrollBar1] input.wert')"
 # Where the keyboard focus is: the bar, or a radio group's item.
 FOKUS = """(() => { const a = document.activeElement; const c = a.closest("[data-name]");
   return c ? c.dataset.name + (a.type === "radio" ? ":" + a.dataset.index : "") : ""; })()"""
-ADRESSEN = ("IP-Adresse panel.", "IP-Adresse.", "selected radio button")
-BLOECKE = ("Bl\u00f6cke panel.", "1. Block.", "selected radio button")
+ADRESSEN = radiogruppe("IP-Adresse", "IP-Adresse")
+BLOECKE = radiogruppe("Bl\u00f6cke", "1. Block")
+
+
+def leiste(zahl):
+    return bereich("IP-Adresse, 1. Block", "horizontal slider", zahl, 255)
 
 
 def adressen(ip):
-    return f"IP-Adresse {ip}, Subnetzmaske 0.0.0.0, Ergebnis 0.0.0.0"
-
-
-def gelesen(gehoert):
-    """Whether Orca, since it said the page loaded, has read it to its last control or gone into
-    focus mode."""
-    seit = gehoert[gehoert.index("Finished loading Form1."):]
-    ende = [i for i, satz in enumerate(seit) if satz == "schlie\u00dfen"]
-    return "Focus mode" in seit or (bool(ende) and "push button" in seit[ende[-1]:])
+    return Ansage(f"IP-Adresse {ip}, Subnetzmaske 0.0.0.0, Ergebnis 0.0.0.0")
 
 
 def als_lernende_bedienen(seite, mitschrift):
@@ -55,25 +52,27 @@ def als_lernende_bedienen(seite, mitschrift):
         for satz in auch:
             mitschrift.erwarten(satz, seit=anfang, was=" ".join(folge[:3]))
 
-    mitschrift.erwarten("Finished loading Form1.", seit=0, was="the page loading")
-    # As a learner first listens: Orca reads the loaded page to its end, or, where the focus
-    # reached the bar before it began, goes into focus mode. A key pressed while it still reads
-    # cuts the reading short and changes what it says of the focus.
-    warten(lambda: gelesen(mitschrift.saetze()), zeit=GEDULD,
-           was="Orca to read the page to its end or to go into focus mode")
+    # As a learner first listens: until Orca has told the bar, which has the focus, and what it
+    # edits, or has gone into focus mode on it without (Orca 43, once it has read the loaded page,
+    # may). Before, Orca may still be reading the page, and a key pressed then cuts the reading
+    # short and changes what it says of the focus.
+    warten(lambda: any(gesagt(folge, mitschrift.saetze())
+                       for folge in ((leiste(0), adressen("0.0.0.0")), (Ansage("Focus mode"),))),
+           zeit=GEDULD, was="Orca to tell the bar or to go into focus mode")
     schritt(["Tab"], "adressen:0", *ADRESSEN)
     # Back on the bar, which tells what it edits and what the AND gave.
-    schritt(["shift+Tab"], "ScrollBar1", "IP-Adresse, 1. Block horizontal slider 0.",
-            adressen("0.0.0.0") + ".")
+    schritt(["shift+Tab"], "ScrollBar1", leiste(0), adressen("0.0.0.0"))
     # Each step says the value and the addresses; one that Orca cuts short may come first.
-    schritt(["End"], "ScrollBar1", wert=255, auch=(adressen("255.0.0.0"), "255"))
-    schritt(["Left"] * 63, "ScrollBar1", wert=192, auch=(adressen("192.0.0.0"), "192"))
+    schritt(["End"], "ScrollBar1", wert=255,
+            auch=(adressen("255.0.0.0"), Ansage("255", prozent(255, 255))))
+    schritt(["Left"] * 63, "ScrollBar1", wert=192,
+            auch=(adressen("192.0.0.0"), Ansage("192", prozent(192, 255))))
+    mitschrift.vergessen_abwarten()
     # One focus move at a time: Orca leaves out what the focus passed on its way.
     schritt(["Tab"], "adressen:0", *ADRESSEN)
     schritt(["Tab"], "bloecke:0", *BLOECKE)
     schritt(["shift+Tab"], "adressen:0", *ADRESSEN)
-    schritt(["shift+Tab"], "ScrollBar1", "IP-Adresse, 1. Block horizontal slider 192.",
-            adressen("192.0.0.0") + ".")
+    schritt(["shift+Tab"], "ScrollBar1", leiste(192), adressen("192.0.0.0"))
 
 
 def main(seite):

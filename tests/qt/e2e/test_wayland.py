@@ -19,6 +19,12 @@ PROGRAMM = sys.argv.pop()
 EINTRAG = sys.argv.pop()
 
 
+def anfrage(protokoll, name):
+    """The string argument of each such request to the window's toplevel in libwayland's log,
+    which names the object xdg_toplevel@14 in 1.21 and xdg_toplevel#14 in 1.23."""
+    return re.findall(rf'xdg_toplevel[@#]\d+\.{name}\("(.*?)"\)', protokoll)
+
+
 class Wayland(unittest.TestCase):
     def test_fenster_titel_app_id_und_schliessen(self):
         protokoll = tempfile.NamedTemporaryFile(prefix="subnetzmaske-wayland-", suffix=".log")
@@ -36,11 +42,9 @@ class Wayland(unittest.TestCase):
         with open(protokoll.name, encoding="utf-8", errors="replace") as datei:
             anfragen = datei.read()
         self.assertNotIn("wl_shell", anfragen, "not through the deprecated shell")
-        self.assertEqual(re.findall(r'xdg_toplevel@\d+\.set_title\("(.*?)"\)', anfragen),
-                         ["Form1"])
+        self.assertEqual(anfrage(anfragen, "set_title"), ["Form1"])
         app_id = os.path.basename(EINTRAG).removesuffix(".desktop")
-        self.assertEqual(re.findall(r'xdg_toplevel@\d+\.set_app_id\("(.*?)"\)', anfragen),
-                         [app_id])
+        self.assertEqual(anfrage(anfragen, "set_app_id"), [app_id])
 
 
 if __name__ == "__main__":
