@@ -3,12 +3,12 @@
 real input events (xdotool) and checked on screenshots of its window (xwd) and on what Windows
 knows of its windows (auskunft.exe), on a screen of the given dots per inch.
 
-Usage: test_fenster.py CASE DPI PROGRAM.exe AUSKUNFT.exe ZUGANG_LESEN.exe DPI_WECHSEL.dll
-                       FORM.ui [SCREENSHOT.png]
-CASE is one of the functions in FAELLE below. DPI is set in the Wine prefix before the program
-starts, as Windows' display settings set it: 96 at 100 %, 120 at 125 %, 144 at 150 %, 192 at
-200 %; with FENSTER_THEMA=aus in the environment, Windows' visual style is off. Every place the
-window is expected at is one at 96 dots per inch, scaled."""
+Usage (inside mit-wine.sh): test_fenster.py CASE PROGRAM.exe AUSKUNFT.exe ZUGANG_LESEN.exe
+                                         DPI_WECHSEL.dll FORM.ui [SCREENSHOT.png]
+CASE is one of the functions in FAELLE below. The screen's scale is BILDSCHIRM_DPI in the
+environment, which mit-wine.sh sets in the prefix before the Windows session starts: 96 at
+100 %, 120 at 125 %, 144 at 150 %, 192 at 200 %; with FENSTER_THEMA=aus, Windows' visual style
+is off. Every place the window is expected at is one at 96 dots per inch, scaled."""
 
 import json
 import os
@@ -159,9 +159,6 @@ class Sitzung:
     def __init__(self, dpi, klassisch, programm, werkzeuge):
         self.dpi = self.start_dpi = dpi
         auskunft, self.zugang_lesen, self.dpi_wechsel, self.ui = werkzeuge
-        subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
-                        "/t", "REG_DWORD", "/d", str(dpi), "/f"], check=True,
-                       capture_output=True, timeout=60)
         if klassisch:
             subprocess.run(["wine", "reg", "add", THEMA, "/v", "ThemeActive", "/t", "REG_SZ",
                             "/d", "0", "/f"], check=True, capture_output=True, timeout=60)
@@ -853,8 +850,9 @@ FAELLE = {f.__name__: f for f in (start, tastatur, maus, zugang, dpi_wechsel)}
 
 
 def main():
-    fall, dpi, programm, *werkzeuge = sys.argv[1:8]
-    foto = sys.argv[8] if len(sys.argv) > 8 else None
+    fall, programm, *werkzeuge = sys.argv[1:7]
+    foto = sys.argv[7] if len(sys.argv) > 7 else None
+    dpi = os.environ["BILDSCHIRM_DPI"]
     sitzung = Sitzung(int(dpi), os.environ.get("FENSTER_THEMA") == "aus", programm, werkzeuge)
     try:
         # Every case begins with the window at the screen's scale.
