@@ -14,6 +14,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import time
 import xml.etree.ElementTree as ET
 
@@ -24,6 +25,7 @@ import xwd_bild  # noqa: E402
 from warten import warten_bis  # noqa: E402
 
 GEDULD = 30  # seconds the program may take to show what it was told, on a loaded machine
+START_GEDULD = 120  # seconds Wine may take to start the program and show its window
 # Seconds for reading the whole accessibility tree: each property of each of some hundred
 # objects is a call into the program across processes, which took up to 107 s with two loaded
 # cores. Only the test's own time limit bounds it more closely.
@@ -162,10 +164,11 @@ class Sitzung:
         if klassisch:
             subprocess.run(["wine", "reg", "add", THEMA, "/v", "ThemeActive", "/t", "REG_SZ",
                             "/d", "0", "/f"], check=True, capture_output=True, timeout=60)
+        # What Wine says when it cannot start the program, kept for the failure.
+        self.wine_meldungen = tempfile.TemporaryFile("w+")
         self.prozess = subprocess.Popen(["wine", programm], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        self.xfenster = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Form1$")
-                            .split()[0])
+                                        stderr=self.wine_meldungen)
+        self.xfenster = self.fenster_abwarten()
         # One auskunft.exe answers every question of the session.
         self.auskunft = subprocess.Popen(["wine", auskunft, "Form1", "--fortlaufend"],
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -174,6 +177,24 @@ class Sitzung:
         warten_bis(lambda: self.stand()[0]["aktiv"] or "not active", "window active")
         self.null = None  # the pattern of a digit 0, as the window opens
         self.maus = None  # where xdotool last put the pointer
+
+    def fenster_abwarten(self):
+        """The program's X window, once it is shown; a failure as soon as the program has ended
+        without one, with what Wine said."""
+        ende = time.monotonic() + START_GEDULD
+        while True:
+            gefunden = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                                      capture_output=True, text=True, timeout=GEDULD).stdout
+            if gefunden:
+                return int(gefunden.split()[0])
+            code = self.prozess.poll()
+            if code is not None or time.monotonic() > ende:
+                self.wine_meldungen.seek(0)
+                zustand = (f"still runs after {START_GEDULD} s" if code is None else
+                           f"ended with exit code {code}")
+                raise AssertionError(f"no window Form1, and the program {zustand}; Wine said "
+                                     f"{self.wine_meldungen.read()!r}")
+            time.sleep(0.2)
 
     def s(self, laenge):
         """A length at 96 dots per inch on this screen."""
@@ -195,6 +216,7 @@ class Sitzung:
         """The program killed if it still runs, and auskunft.exe told to end."""
         if self.prozess.poll() is None:
             self.prozess.kill()
+        self.wine_meldungen.close()
         self.auskunft.stdin.close()
         self.auskunft.wait(timeout=GEDULD)
 
