@@ -8,6 +8,10 @@
 //        auskunft.exe TITLE --fortlaufend: for each line it reads, the report (nothing when no
 //        such window is open) and an empty line, until its input ends. One program answers a
 //        whole test: a Wine process takes a quarter of a second to start.
+//        auskunft.exe TITLE --ende: the program file of the process that has the window, once
+//        a handle holds that process, then its exit code when it has ended; exit code 1 when
+//        no such window is open or its end stays unknown. A program that the shell started
+//        from a shortcut is no child of whoever asked the shell, who cannot wait for it else.
 
 #include <windows.h>
 
@@ -86,11 +90,41 @@ bool berichten(const wchar_t* titel) {
   return true;
 }
 
+// The window's process, told as it is held and as it ends; false when no window has the title
+// or its end stays unknown.
+bool ende_abwarten(const wchar_t* titel) {
+  DWORD kennung = 0;
+  HWND form = FindWindowW(nullptr, titel);
+  HANDLE prozess =
+      form && GetWindowThreadProcessId(form, &kennung)
+          ? OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, kennung)
+          : nullptr;
+  if (!prozess) {
+    return false;
+  }
+  wchar_t programm[MAX_PATH] = L"";
+  DWORD laenge = MAX_PATH;
+  QueryFullProcessImageNameW(prozess, 0, programm, &laenge);
+  std::printf("{\"programm\": %s}\n", json_text(programm).c_str());
+  std::fflush(stdout);
+  DWORD code = 0;
+  const bool geendet =
+      WaitForSingleObject(prozess, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(prozess, &code);
+  if (geendet) {
+    std::printf("{\"exitcode\": %lu}\n", static_cast<unsigned long>(code));
+  }
+  CloseHandle(prozess);
+  return geendet;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc == 2) {
     return berichten(argv[1]) ? 0 : 1;
+  }
+  if (argc == 3 && std::wcscmp(argv[2], L"--ende") == 0) {
+    return ende_abwarten(argv[1]) ? 0 : 1;
   }
   if (argc != 3 || std::wcscmp(argv[2], L"--fortlaufend") != 0) {
     return 2;

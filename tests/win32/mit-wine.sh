@@ -5,6 +5,10 @@
 # command (a test that calls `wine` itself) runs as it is, with WINEPREFIX and DISPLAY set.
 # Afterwards it ends every process Wine started in the prefix (`wineserver -k`), then the X
 # server, and removes the prefix, whatever the command's outcome.
+# With BILDSCHIRM_DPI set, the screen has that scale in dots per inch (96 at 100 %, 144 at
+# 150 %): the prefix holds it from the start, before Wine's first session in it begins, as a
+# machine whose display settings say so has it when its user signs in. Wine 10, as Windows,
+# takes a monitor's scale when the session begins.
 # Usage: mit-wine.sh PROGRAM.exe [ARGUMENT...]  or  mit-wine.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
@@ -21,9 +25,19 @@ shift
 # written into the desktop's own menus; no debugging output.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEDEBUG=-all
 
+# The user's registry as the wineserver loads it when it starts, in Wine's own format: the
+# screen's scale, if one is given.
+registry_vorbereiten() {
+  if [ -n "${BILDSCHIRM_DPI-}" ]; then
+    printf 'WINE REGISTRY Version 2\n\n[Control Panel\\\\Desktop]\n"LogPixels"=dword:%08x\n' \
+      "$BILDSCHIRM_DPI" >"$WINEPREFIX/user.reg"
+  fi
+}
+
 # One wineserver for the whole run, kept until the end (-p), and Wine's background processes
 # started apart from the command: each keeps the output of whatever started it open, and
 # whoever reads that output to its end would wait for them.
+registry_vorbereiten
 wineserver -p </dev/null >/dev/null 2>&1
 # Making the prefix says a few things on the way that are of interest only when it fails. On a
 # loaded machine Wine 8 now and then fails to make a new prefix before its system32 exists
@@ -42,6 +56,7 @@ for versuch in 1 2; do
   wineserver -k 2>/dev/null || true
   wineserver -w
   find "$WINEPREFIX" -mindepth 1 -delete
+  registry_vorbereiten
   wineserver -p </dev/null >/dev/null 2>&1
 done
 

@@ -6,7 +6,7 @@ in its window "Form1", and the entry that "Apps and features" shows; removed wit
 replaced by a later version but not by an earlier one. At the end it lists what the
 installations left in the Wine prefix.
 Usage (inside mit-wine.sh): msi_installation.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico
-                            MSI_BAUEN"""
+                            MSI_BAUEN AUSKUNFT.exe"""
 
 import filecmp
 import ntpath
@@ -19,7 +19,7 @@ import uuid
 from pruefmittel import (ausfuehren, frage, inhaber, msi_eigenschaften, msiexec, ordner, pruefe,
                          spaetere_version, startmenue_im_paket, starten, unix, verknuepfung)
 
-PAKET, PROGRAMM, VERSION, LIZENZ, SYMBOL, MSI_BAUEN = sys.argv[1:7]
+PAKET, PROGRAMM, VERSION, LIZENZ, SYMBOL, MSI_BAUEN, AUSKUNFT = sys.argv[1:8]
 # The Start menu the package's own tables name: all users'.
 STARTMENUE = startmenue_im_paket(PAKET)
 DEINSTALLIEREN = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
@@ -123,7 +123,7 @@ def main():
     # Installed, started from the Start menu, removed with its own package.
     pruefe.assertEqual(msiexec("/i", PAKET), 0)
     exe, lnk = pruefe_installiert(paket, VERSION)
-    starten(lnk, exe)
+    starten(lnk, exe, AUSKUNFT)
     pruefe.assertEqual(msiexec("/x", PAKET), 0)
     pruefe_entfernt(vorher, [paket])
 

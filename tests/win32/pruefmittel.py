@@ -1,6 +1,7 @@
 """What the Windows tests read from the source tree and from an installer package, and how
 they ask Wine's Windows (inside mit-wine.sh): its installer, its folders, the program's window."""
 
+import json
 import ntpath
 import os
 import re
@@ -206,24 +207,31 @@ def fenster_form1():
     return antwort.stdout.split()
 
 
-def starten(lnk, exe):
-    """Starts the program through its shortcut, finds its window, closes it with Alt+F4 and
-    waits until its process has gone, so that nothing of it is in use any more. (Under Wine 8,
-    the first installer run after start.exe waits ten seconds for the RPC service.)"""
-    start = subprocess.Popen(["wine", "start", "/wait", lnk], stdin=subprocess.DEVNULL)
+def starten(lnk, exe, auskunft):
+    """Starts the program through its shortcut, as Explorer opens one (ShellExecute, through
+    `start`), finds its window, closes it with Alt+F4 and waits until its process has ended
+    with exit code 0 and is gone, so that nothing of it is in use any more. The shell need give
+    no handle of what a shortcut starts (Wine 10's gives none, and `start /wait` then reports
+    an exit code never set): auskunft.exe holds the window's process and reports its end.
+    (Under Wine 8, the first installer run after start.exe waits ten seconds for the RPC
+    service.)"""
+    pruefe.assertEqual(subprocess.run(["wine", "start", lnk], stdin=subprocess.DEVNULL,
+                                      timeout=120).returncode, 0, f"start {lnk}")
+    fenster = warten(fenster_form1, 60, 'a window "Form1"')
+    pruefe.assertEqual(len(fenster), 1, fenster)
+    pid = subprocess.run(["xdotool", "getwindowpid", fenster[0]], check=True,
+                         capture_output=True, text=True).stdout.strip()
+    waechter = subprocess.Popen(["wine", auskunft, "Form1", "--ende"], stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, text=True)
     try:
-        fenster = warten(fenster_form1, 60, 'a window "Form1"')
-        pruefe.assertEqual(len(fenster), 1, fenster)
-        pid = subprocess.run(["xdotool", "getwindowpid", fenster[0]], check=True,
-                             capture_output=True, text=True).stdout.strip()
-        # Wine names each Windows process after the Windows path of its program.
-        with open(f"/proc/{pid}/cmdline", encoding="utf-8") as datei:
-            befehl = datei.read().split("\0")[0].strip()
-        pruefe.assertEqual(ntpath.normcase(befehl), ntpath.normcase(exe))
+        programm = json.loads(waechter.stdout.readline())["programm"]
+        pruefe.assertEqual(ntpath.normcase(programm), ntpath.normcase(exe))
         subprocess.run(["xdotool", "windowfocus", "--sync", fenster[0]], check=True)
         subprocess.run(["xdotool", "key", "alt+F4"], check=True)
-        pruefe.assertEqual(start.wait(timeout=30), 0)
+        pruefe.assertEqual(json.loads(waechter.stdout.readline()), {"exitcode": 0})
+        pruefe.assertEqual(waechter.wait(timeout=30), 0)
         warten(lambda: not os.path.exists(f"/proc/{pid}"), 30, "the program's process to end")
     finally:
-        if start.poll() is None:
-            start.kill()
+        if waechter.poll() is None:
+            waechter.kill()
+        waechter.stdout.close()

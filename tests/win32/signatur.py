@@ -11,7 +11,8 @@ program starts from its shortcut. A certificate in a path with spaces signs. Any
 step (a wrong or missing password, a missing key or certificate, the installer not built or
 not signed) stops it with one line and leaves neither the program nor the installer, whatever
 an earlier build left.
-Usage (inside mit-wine.sh): signatur.py OBJCOPY PROGRAM-debug.exe PROGRAM.exe VERSION"""
+Usage (inside mit-wine.sh): signatur.py OBJCOPY PROGRAM-debug.exe PROGRAM.exe VERSION
+                            AUSKUNFT.exe"""
 
 import filecmp
 import http.server
@@ -30,8 +31,8 @@ import pefile
 from pruefmittel import (msiexec, ordner, startmenue_im_paket, starten, testzertifikate, unix,
                          verknuepfung)
 
-OBJCOPY, MIT_SYMBOLEN, PROGRAMM, VERSION = sys.argv[1:5]
-del sys.argv[1:5]
+OBJCOPY, MIT_SYMBOLEN, PROGRAMM, VERSION, AUSKUNFT = sys.argv[1:6]
+del sys.argv[1:6]
 MSI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "msi")
 STAND = os.path.join(MSI, "auslieferung.py")
 AUSLIEFERN = os.path.join(MSI, "programm_ausliefern.py")
@@ -365,7 +366,7 @@ class Signiert(unittest.TestCase):
         self.assertTrue(filecmp.cmp(unix(exe), dateien["programm"], shallow=False))
         lnk = verknuepfung("Subnetzmaske", startmenue_im_paket(dateien["paket"]))
         self.assertIsNotNone(lnk, "no shortcut in the Start menu")
-        starten(lnk, exe)
+        starten(lnk, exe, AUSKUNFT)
         self.assertEqual(msiexec("/x", dateien["paket"]), 0)
 
 

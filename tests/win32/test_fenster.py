@@ -3,17 +3,18 @@
 real input events (xdotool) and checked on screenshots of its window (xwd) and on what Windows
 knows of its windows (auskunft.exe), on a screen of the given dots per inch.
 
-Usage: test_fenster.py CASE DPI PROGRAM.exe AUSKUNFT.exe ZUGANG_LESEN.exe DPI_WECHSEL.dll
-                       FORM.ui [SCREENSHOT.png]
-CASE is one of the functions in FAELLE below. DPI is set in the Wine prefix before the program
-starts, as Windows' display settings set it: 96 at 100 %, 120 at 125 %, 144 at 150 %, 192 at
-200 %; with FENSTER_THEMA=aus in the environment, Windows' visual style is off. Every place the
-window is expected at is one at 96 dots per inch, scaled."""
+Usage (inside mit-wine.sh): test_fenster.py CASE PROGRAM.exe AUSKUNFT.exe ZUGANG_LESEN.exe
+                                         DPI_WECHSEL.dll FORM.ui [SCREENSHOT.png]
+CASE is one of the functions in FAELLE below. The screen's scale is BILDSCHIRM_DPI in the
+environment, which mit-wine.sh sets in the prefix before the Windows session starts: 96 at
+100 %, 120 at 125 %, 144 at 150 %, 192 at 200 %; with FENSTER_THEMA=aus, Windows' visual style
+is off. Every place the window is expected at is one at 96 dots per inch, scaled."""
 
 import json
 import os
 import subprocess
 import sys
+import tempfile
 import time
 import xml.etree.ElementTree as ET
 
@@ -24,6 +25,7 @@ import xwd_bild  # noqa: E402
 from warten import warten_bis  # noqa: E402
 
 GEDULD = 30  # seconds the program may take to show what it was told, on a loaded machine
+START_GEDULD = 120  # seconds Wine may take to start the program and show its window
 # Seconds for reading the whole accessibility tree: each property of each of some hundred
 # objects is a call into the program across processes, which took up to 107 s with two loaded
 # cores. Only the test's own time limit bounds it more closely.
@@ -159,16 +161,14 @@ class Sitzung:
     def __init__(self, dpi, klassisch, programm, werkzeuge):
         self.dpi = self.start_dpi = dpi
         auskunft, self.zugang_lesen, self.dpi_wechsel, self.ui = werkzeuge
-        subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
-                        "/t", "REG_DWORD", "/d", str(dpi), "/f"], check=True,
-                       capture_output=True, timeout=60)
         if klassisch:
             subprocess.run(["wine", "reg", "add", THEMA, "/v", "ThemeActive", "/t", "REG_SZ",
                             "/d", "0", "/f"], check=True, capture_output=True, timeout=60)
+        # What Wine says when it cannot start the program, kept for the failure.
+        self.wine_meldungen = tempfile.TemporaryFile("w+")
         self.prozess = subprocess.Popen(["wine", programm], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        self.xfenster = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Form1$")
-                            .split()[0])
+                                        stderr=self.wine_meldungen)
+        self.xfenster = self.fenster_abwarten()
         # One auskunft.exe answers every question of the session.
         self.auskunft = subprocess.Popen(["wine", auskunft, "Form1", "--fortlaufend"],
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -177,6 +177,24 @@ class Sitzung:
         warten_bis(lambda: self.stand()[0]["aktiv"] or "not active", "window active")
         self.null = None  # the pattern of a digit 0, as the window opens
         self.maus = None  # where xdotool last put the pointer
+
+    def fenster_abwarten(self):
+        """The program's X window, once it is shown; a failure as soon as the program has ended
+        without one, with what Wine said."""
+        ende = time.monotonic() + START_GEDULD
+        while True:
+            gefunden = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                                      capture_output=True, text=True, timeout=GEDULD).stdout
+            if gefunden:
+                return int(gefunden.split()[0])
+            code = self.prozess.poll()
+            if code is not None or time.monotonic() > ende:
+                self.wine_meldungen.seek(0)
+                zustand = (f"still runs after {START_GEDULD} s" if code is None else
+                           f"ended with exit code {code}")
+                raise AssertionError(f"no window Form1, and the program {zustand}; Wine said "
+                                     f"{self.wine_meldungen.read()!r}")
+            time.sleep(0.2)
 
     def s(self, laenge):
         """A length at 96 dots per inch on this screen."""
@@ -198,6 +216,7 @@ class Sitzung:
         """The program killed if it still runs, and auskunft.exe told to end."""
         if self.prozess.poll() is None:
             self.prozess.kill()
+        self.wine_meldungen.close()
         self.auskunft.stdin.close()
         self.auskunft.wait(timeout=GEDULD)
 
@@ -853,8 +872,9 @@ FAELLE = {f.__name__: f for f in (start, tastatur, maus, zugang, dpi_wechsel)}
 
 
 def main():
-    fall, dpi, programm, *werkzeuge = sys.argv[1:8]
-    foto = sys.argv[8] if len(sys.argv) > 8 else None
+    fall, programm, *werkzeuge = sys.argv[1:7]
+    foto = sys.argv[7] if len(sys.argv) > 7 else None
+    dpi = os.environ["BILDSCHIRM_DPI"]
     sitzung = Sitzung(int(dpi), os.environ.get("FENSTER_THEMA") == "aus", programm, werkzeuge)
     try:
         # Every case begins with the window at the screen's scale.
