@@ -32,6 +32,7 @@ from test_klasse import PAPIER, ausdruck_pruefen, bild_aus_pdf
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from atspi_sitzung import Atspi, in_der_seite  # noqa: E402
+from test_zugang import bus_pruefen  # noqa: E402
 
 GEDULD = 30  # seconds Firefox may take to start, to answer or to show something
 
@@ -337,6 +338,7 @@ def main():
         ursprung = (round(links), round(oben))
         pruefen(fx.auswerten(g.FOKUS) == g.FOKUS_AUF_LEISTE,
                 f"focus at start on {fx.auswerten(g.FOKUS)}")
+        bus_pruefen(fx.prozess.pid)
         g.bild_abwarten(fx.bild, ursprung, g.panel_werte((0, 0, 0, 0)), 0, foto, GEDULD)
 
         # 255, then two steps down: 253 is 11111101, a white marker between red ones.

@@ -21,11 +21,6 @@ class Text {
     this.data = data;
     this.parentNode = null;
   }
-
-  get nextSibling() {
-    const geschwister = this.parentNode.childNodes;
-    return geschwister[geschwister.indexOf(this) + 1] || null;
-  }
 }
 
 // The properties the program sets, each as the attribute that gives a new element the same.
@@ -69,11 +64,7 @@ class Element {
 
   get className() { return this.attribute.get("class") ?? ""; }
   set className(wert) { this.attribute.set("class", wert); }
-  get firstChild() { return this.childNodes[0] || null; }
-  set textContent(text) {
-    this.childNodes = [];
-    if (text) this.appendChild(new Text(text));
-  }
+  get lastChild() { return this.childNodes[this.childNodes.length - 1] || null; }
 
   setAttribute(name, wert) { this.attribute.set(name, String(wert)); }
   removeAttribute(name) { this.attribute.delete(name); }
@@ -139,6 +130,7 @@ function ausfuehren(code, programm) {
   globalThis.document = {
     title: "",
     getElementById: (id) => (id === "programm" ? programm : null),
+    createTextNode: (data) => new Text(data),
     createElement: (tag) => {
       gemacht += 1;
       return Object.preventExtensions(new Element(tag));

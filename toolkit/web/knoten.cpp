@@ -59,11 +59,11 @@ EM_JS(void, js_eigenschaft, (int nummer, const char* name, const char* wert),
       { Module.elemente[nummer][UTF8ToString(name)] = UTF8ToString(wert); });
 EM_JS(void, js_text, (int nummer, const char* text), {
   const e = Module.elemente[nummer];
-  const t = e.firstChild;
-  if (t && t.nodeType == Node.TEXT_NODE && !t.nextSibling) {
+  const t = e.lastChild;
+  if (t && t.nodeType == Node.TEXT_NODE) {
     t.data = UTF8ToString(text);
   } else {
-    e.textContent = UTF8ToString(text);
+    e.appendChild(document.createTextNode(UTF8ToString(text)));
   }
 });
 EM_JS(void, js_schalter, (int nummer, const char* name, int an),
