@@ -870,6 +870,54 @@ def rahmen(s):
                        f"{taste} in the frame after a click")
 
 
+# What of the form is not a control, in the form's pixels: the first digit and marker of the
+# IP address, its first field, its title, a caption beside the fields, the radio group's title
+# and the space between the two halves of the form.
+DANEBEN = """(() => {
+  const f = document.querySelector('#programm > .form').getBoundingClientRect();
+  const mitte = (e) => { const r = e.getBoundingClientRect();
+    return [r.left + r.width / 2 - f.left, r.top + r.height / 2 - f.top]; };
+  const grafik = (anfang) => [...document.querySelectorAll('.grafik')]
+    .find((e) => e.textContent.startsWith(anfang));
+  return {
+    digit: mitte(grafik('IP-Adresse, 1. Block, Bit 1: ')),
+    marker: mitte(grafik('IP-Adresse, 1. Block, Bit 1, Lampe: ')),
+    field: mitte(document.querySelector('input.feld')),
+    title: mitte(document.querySelector('[data-name=ip_adresse] > .titel')),
+    caption: mitte(grafik('1. Block Dezimal:')),
+    'group title': mitte(document.querySelector('[data-name=bloecke] > .titel')),
+    'empty space': [400, 444],
+  };
+})()"""
+
+
+def daneben(s):
+    """A click, a tap and a pen's touch on each part of the form that is not a control leave
+    the keyboard focus where it was: on the bar, whose value the next arrow key moves, and on a
+    radio item, whose choice the next arrow key moves."""
+    x0, y0 = s.seite.auswerten(g.FORM_ORT)[:2]
+    orte = s.seite.auswerten(DANEBEN)
+    pruefen(len(orte) == 7 and all(orte.values()), f"the places beside the controls: {orte}")
+    for was, (x, y) in orte.items():
+        # The radio group's title lies 7 pixels from the bar and from its first item, within a
+        # finger's reach: Chromium moves a tap there onto the nearer control, as it should.
+        for zeiger in ("mouse", "pen") if was == "group title" else ("mouse", "touch", "pen"):
+            s.tippen((x0 + x, y0 + y), zeiger)
+            s.tasten("ArrowRight")
+            warten_bis(lambda: (s.fokus(), s.wert()) == ("ScrollBar1", s.modell.position) or
+                       (s.fokus(), s.wert()), f"Right after a {zeiger}'s press on the {was}")
+    s.zeigt("after the presses beside the controls")
+    s.fokus_auf("adressen:0")
+    s.fokus_auf("bloecke:0")
+    for block, (was, (x, y)) in enumerate(list(orte.items())[:3], start=1):
+        s.tippen((x0 + x, y0 + y), "touch")
+        s.seite.taste("ArrowDown")
+        s.modell.block = block
+        warten_bis(lambda: s.fokus() == f"bloecke:{block}" or s.fokus(),
+                   f"Down on the blocks after a tap on the {was}")
+    s.zeigt("the blocks chosen after taps beside them")
+
+
 def knopf_mitte(seite):
     """The middle of the button that starts the program again."""
     r = json.loads(seite.auswerten(
@@ -889,7 +937,8 @@ def beendet_pruefen(seite):
             "the focus on the button to start again")
 
 
-FAELLE = {f.__name__: f for f in (start, tastatur, maus, beruehrung, schliessen, vorab, rahmen)}
+FAELLE = {f.__name__: f for f in (start, tastatur, maus, beruehrung, schliessen, vorab, rahmen,
+                                   daneben)}
 
 
 def main():

@@ -71,8 +71,10 @@
   }
 
   // The keyboard focus on the form's first control that takes it, as when a window first
-  // becomes active: in a page of its own after its first frame (focus() would force the style
-  // and layout of the whole form before that frame); in another page's frame only when the user
+  // becomes active: in a page of its own as the page has loaded, before the browser tells screen
+  // readers so: one that finds the focus on a control then stays with it (Orca goes into focus
+  // mode), while a page that has loaded with nothing focused is read from its top to its end.
+  // In another page's frame only when the user
   // comes into the form (Tab into it from the page around, or a click into it that leaves the
   // focus outside), so that the keys stay with that page until then. A control that had the
   // focus keeps it when the window gets it back.
@@ -81,7 +83,7 @@
       "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
     const geben = () => erstes.focus({ preventScroll: true });
     if (window.self === window.top) {
-      requestAnimationFrame(() => setTimeout(geben));
+      addEventListener("load", geben);
       return;
     }
     let gedrueckt = -Infinity;
@@ -97,6 +99,19 @@
     });
   };
   fokus_geben(programm.firstElementChild);
+
+  // A press on anything of the form that is not a control (a digit, a marker, a field, a
+  // caption, the space between) leaves the focus where it is, as in the window on the desktop:
+  // the browser would otherwise give it to the page, and the keys would reach nothing. A press
+  // left to the page is one without the mouse's events and their focus, for mouse, touch and
+  // pen alike, and is the one event a disabled field tells of. The bar takes the focus itself
+  // as it is pressed.
+  document.addEventListener("pointerdown", (e) => {
+    const ziel = e.target instanceof Element ? e.target : null;
+    if (ziel?.closest(".form") && !ziel.closest("label, button, input:not([disabled])")) {
+      e.preventDefault();
+    }
+  });
 
   // Safari focuses no button or radio button that is clicked: the focus goes where the click
   // went, so that the keys reach the form as in the other browsers.
