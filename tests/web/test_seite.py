@@ -278,9 +278,11 @@ LEISTEN_TASTEN = {"ArrowLeft": -1, "ArrowUp": -1, "PageUp": -1,
 
 
 def start(s):
-    """The page as it opens: title, the form's size, all zero, the focus on the bar; the
-    fields take neither the focus nor a click; Chromium's audit finds nothing."""
-    pruefen(s.seite.auswerten("document.title") == "Form1", "title")
+    """The page as it opens: title (the window's caption and the program's name), the form's
+    size, all zero, the focus on the bar; the fields take neither the focus nor a click;
+    Chromium's audit finds nothing."""
+    titel = s.seite.auswerten("document.title")
+    pruefen(titel == "Form1 \u2013 Subnetzmaske", f"the title {titel!r}")
     form = s.seite.auswerten(g.FORM_ORT)
     pruefen(tuple(form[2:]) == g.FORM_GROESSE, f"the form's place and size {form}")
     s.zeigt("the start")

@@ -158,8 +158,11 @@ def eingabe_pruefen(baum, s):
 
 def alles_pruefen(s):
     baum = Baum(s.seite.ax_baum())
-    pruefen((rolle_von(baum.wurzel), name_von(baum.wurzel)) == ("RootWebArea", "Form1"),
-            f"the page {beschreiben(baum.wurzel)}")
+    pruefen((rolle_von(baum.wurzel), name_von(baum.wurzel)) ==
+            ("RootWebArea", "Form1 \u2013 Subnetzmaske"), f"the page {beschreiben(baum.wurzel)}")
+    ueberschrift = [(name_von(k), eigenschaften(k).get("level")) for k in baum.alle()
+                    if rolle_von(k) == "heading"]
+    pruefen(ueberschrift == [("Subnetzmaske", 1)], f"the page's headings {ueberschrift}")
     for panel, werte in s.modell.panels().items():
         panel_pruefen(baum, panel, werte)
     eingabe_pruefen(baum, s)

@@ -93,7 +93,12 @@ EM_JS(double, js_schirm, (int nummer, int breite), {
   const r = Module.elemente[nummer].getBoundingClientRect();
   return breite ? r.width : r.left;
 });
-EM_JS(void, js_titel, (const char* titel), { document.title = UTF8ToString(titel); });
+// The window's caption and, as a tab among many needs it, the program's name, which the page's
+// heading holds: "Form1 – Subnetzmaske".
+EM_JS(void, js_titel, (const char* titel), {
+  const name = document.getElementById("programmname").textContent;
+  document.title = UTF8ToString(titel) + " \u2013 " + name;
+});
 EM_JS(int, js_schliessen, (), {
   window.close();
   return window.closed;

@@ -57,7 +57,7 @@ bool naechstes_uebernommen();
 // every change is written.
 void form_gebaut();
 
-// The page's title.
+// The page's title, made of the form's caption and the program's name.
 void seiten_titel(const std::string& titel);
 
 // Closes the page's window where the browser lets a script do so; false where it does not.
