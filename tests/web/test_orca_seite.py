@@ -33,7 +33,7 @@ def adressen(ip):
 def gelesen(gehoert):
     """Whether Orca, since it said the page loaded, has read it to its last control or gone into
     focus mode."""
-    seit = gehoert[gehoert.index("Finished loading Form1."):]
+    seit = gehoert[gehoert.index("Finished loading Form1 \u2013 Subnetzmaske."):]
     ende = [i for i, satz in enumerate(seit) if satz == "schlie\u00dfen"]
     return "Focus mode" in seit or (bool(ende) and "push button" in seit[ende[-1]:])
 
@@ -55,7 +55,8 @@ def als_lernende_bedienen(seite, mitschrift):
         for satz in auch:
             mitschrift.erwarten(satz, seit=anfang, was=" ".join(folge[:3]))
 
-    mitschrift.erwarten("Finished loading Form1.", seit=0, was="the page loading")
+    mitschrift.erwarten("Finished loading Form1 \u2013 Subnetzmaske.", seit=0,
+                        was="the page loading")
     # As a learner first listens: Orca reads the loaded page to its end, or, where the focus
     # reached the bar before it began, goes into focus mode. A key pressed while it still reads
     # cuts the reading short and changes what it says of the focus.
