@@ -15,7 +15,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_sitzung import (Atspi, alle, anwendung, hat, in_der_seite, kinder, text,  # noqa: E402
+from atspi_sitzung import (Atspi, alle, anwendung, hat, in_der_seite, kinder,  # noqa: E402
                            warten)
 from cdp import Chromium  # noqa: E402
 from seite_geometrie import bits  # noqa: E402
@@ -181,7 +181,7 @@ def bus_pruefen(prozess_id):
     in_der_seite(prozess_id, Atspi.Role.SLIDER)
     for dokument in alle(anwendung(prozess_id), Atspi.Role.DOCUMENT_WEB):
         for objekt in alle_objekte(dokument):
-            inhalt = text(objekt) or ""
+            inhalt = text_von(objekt)
             if objekt.get_role() != Atspi.Role.PANEL and \
                     re.match(r"(IP-Adresse|Subnetzmaske|Ergebnis der logischen UND's), "
                              r"\d\. Block, Bit \d(: |, Lampe: )", inhalt):
@@ -196,6 +196,14 @@ def bus_pruefen(prozess_id):
             falsch = [z for z in NICHT_AUF_DEM_BUS if hat(objekt, getattr(Atspi.StateType, z))]
             pruefen(rolle not in (Atspi.Role.ENTRY, Atspi.Role.CHECK_BOX) and not falsch,
                     f"{name}: a {rolle.value_nick}, {falsch}")
+
+
+def text_von(objekt):
+    """The object's text, empty where it has none; through the Text interface by name, which
+    AT-SPI 2.56's Accessible.get_text hides."""
+    if "Text" not in objekt.get_interfaces():
+        return ""
+    return Atspi.Text.get_text(objekt, 0, Atspi.Text.get_character_count(objekt))
 
 
 def alle_objekte(objekt):
