@@ -756,7 +756,8 @@ def vorab(s):
     """The form the page holds before the program runs is the program's: the same pixels,
     places and accessibility tree as once it runs, and nothing shifted from the first paint
     on, also where the browser is slow (a Chromebook) and paints the form before the page's
-    script has run; a key and a click before it runs take effect once it does."""
+    script has run; a key and a click before it runs take effect once it does, as the program
+    means them, also a key that comes while nothing has the focus."""
     seite = s.seite
     seite.befehl("Page.enable")
     seite.befehl("Page.addScriptToEvaluateOnNewDocument", source=PROGRAMM_HALTEN)
@@ -795,6 +796,32 @@ def vorab(s):
     s.seite.taste("ArrowLeft")
     s.modell.block = 0
     s.zeigt("Left on the blocks once it runs")
+
+    # Keys before the program runs: one while nothing has the focus goes to the bar, which the
+    # program gives it; on the bar, keys whose meaning on the page's range input differs from
+    # the program's mean the program's (Up and Page Up step down, and hold at 0, where the
+    # range input would step up by one and by a tenth).
+    for was, ohne_fokus, tasten in (("End with nothing focused", True, ["End"]),
+                                    ("Up and Page Up at 0", False, ["ArrowUp", "PageUp"]),
+                                    ("Up, Page Up, then Right", False,
+                                     ["ArrowUp", "PageUp", "ArrowRight"])):
+        seite.befehl("Page.navigate", url=s.url)
+        warten_bis(lambda: seite.auswerten("typeof window.__starten === 'function' && "
+                                           "document.readyState === 'complete'") or "not held",
+                   f"the program held for {was}")
+        if ohne_fokus:
+            seite.auswerten("document.activeElement.blur(), true")
+            pruefen(s.fokus() == "body", f"the focus before {was} on {s.fokus()}")
+        else:
+            warten_bis(lambda: s.fokus() == "ScrollBar1" or s.fokus(), f"the bar before {was}")
+        s.modell = Modell()
+        s.tasten(*tasten)
+        time.sleep(0.1)
+        pruefen(s.wert() == 0, f"{was} moved the bar before the program ran: {s.wert()}")
+        seite.auswerten("__starten()")
+        warten_bis(lambda: seite.auswerten(BEREIT) or "not ready", "the program ready")
+        s.zeigt(f"{was}, given before the program ran")
+        pruefen(s.fokus() == "ScrollBar1", f"the focus after {was} on {s.fokus()}")
 
 
 class Server:

@@ -33,14 +33,22 @@
     return Number("index" in ziel.dataset ? ziel.dataset.index : ziel.value) | 0;
   };
 
+  // The form's first control that takes the keyboard focus, as when a window first becomes
+  // active.
+  const erstes = programm.querySelector(
+    "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
+  const geben = () => erstes.focus({ preventScroll: true });
+
   // Until the program runs, the events are kept and handed to it, in their order, once it runs:
   // a key or a click at the first sight of the form is not lost. A key that came while nothing
-  // had the focus goes to the control the program gives it. The range input's own keys are
-  // kept from it meanwhile, as the program keeps them.
+  // had the focus goes to the control that has it then, or else to the first, which gets it. The
+  // range input's own keys are kept from it meanwhile, as the program keeps them.
   let laufend = null;
   const wartend = [];
+  const fokussiert = () => document.activeElement?.closest("[data-nr]")?.dataset.nr;
   const reichen = (nr, ...daten) => {
-    const ziel = nr ?? document.activeElement?.closest("[data-nr]")?.dataset.nr;
+    if (nr === null && fokussiert() === undefined) geben();
+    const ziel = nr ?? fokussiert();
     return ziel !== undefined && laufend._web_ereignis(Number(ziel), ...daten);
   };
   for (const [name, art] of Object.entries(arten)) {
@@ -70,18 +78,14 @@
     leiste.addEventListener("click", () => {});
   }
 
-  // The keyboard focus on the form's first control that takes it, as when a window first
-  // becomes active: in a page of its own as the page has loaded, before the browser tells screen
-  // readers so: one that finds the focus on a control then stays with it (Orca goes into focus
-  // mode), while a page that has loaded with nothing focused is read from its top to its end.
-  // In another page's frame only when the user
-  // comes into the form (Tab into it from the page around, or a click into it that leaves the
-  // focus outside), so that the keys stay with that page until then. A control that had the
-  // focus keeps it when the window gets it back.
+  // The keyboard focus on the form's first control: in a page of its own as the page has
+  // loaded, before the browser tells screen readers so: one that finds the focus on a control
+  // then stays with it (Orca goes into focus mode), while a page that has loaded with nothing
+  // focused is read from its top to its end. In another page's frame only when the user comes
+  // into the form (Tab into it from the page around, or a click into it that leaves the focus
+  // outside), so that the keys stay with that page until then. A control that had the focus
+  // keeps it when the window gets it back.
   const fokus_geben = (form) => {
-    const erstes = form.querySelector(
-      "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
-    const geben = () => erstes.focus({ preventScroll: true });
     if (window.self === window.top) {
       addEventListener("load", geben);
       return;
