@@ -825,15 +825,15 @@ def vorab(s):
 
 
 class Server:
-    """A web server on 127.0.0.1 for the files of `ordner`, on a port of its own, in a
-    thread of this process."""
+    """A web server on 127.0.0.1 (or another loopback address) for the files of `ordner`, on a
+    port of its own, in a thread of this process."""
 
-    def __init__(self, ordner):
+    def __init__(self, ordner, host="127.0.0.1"):
         antwort = functools.partial(http.server.SimpleHTTPRequestHandler, directory=ordner)
         antwort.log_message = lambda *_: None
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), antwort)
+        self.server = http.server.ThreadingHTTPServer((host, 0), antwort)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.url = f"http://{host}:{self.server.server_address[1]}/"
 
     def __enter__(self):
         return self
@@ -846,23 +846,61 @@ class Server:
 KURS = """<!DOCTYPE html><html lang="de"><title>Kurs</title>
 <body style="margin: 0"><p><a id="vorher" href="#">Aufgabe</a></p>
 <div style="height: 300px"></div>
-<iframe src="seite.html" width="800" height="620" style="border: 0"></iframe>
+<iframe src="%s" width="800" height="620" style="border: 0"></iframe>
 <div style="height: 2000px"></div></body></html>"""
 
 
+class FremderRahmen:
+    """The page in the one frame of the tab's page, where that frame is of another site: the
+    browser runs it in a process of its own, reached as a target of its own."""
+
+    def __init__(self, seite):
+        self.seite = seite
+        self.ab = len(seite.browser.ereignisse)
+        seite.befehl("Target.setAutoAttach", autoAttach=True, waitForDebuggerOnStart=False,
+                     flatten=True)
+
+    def auswerten(self, ausdruck):
+        """The value of the expression in the frame's present document; None while there is
+        none."""
+        browser = self.seite.browser
+        browser.sammeln(0.05)
+        sitzungen = [p["sessionId"] for _, m, p in browser.ereignisse[self.ab:]
+                     if m == "Target.attachedToTarget" and p["targetInfo"]["type"] == "iframe"]
+        if not sitzungen:
+            return None
+        try:
+            antwort = browser.befehl("Runtime.evaluate", sitzungen[-1], expression=ausdruck,
+                                     returnByValue=True)
+        except Fehler:
+            return None
+        return antwort["result"].get("value")
+
+
 def rahmen(s):
-    """The page in a frame of a course page served from 127.0.0.1: the course page keeps the
-    keys (Page Down scrolls it, the first block stays) until the user comes into the form, by
-    Tab or by a click into it; then the keys work there as in a page of its own."""
-    with tempfile.TemporaryDirectory() as ordner, Server(ordner) as server:
+    """The page in a frame of a course page served from 127.0.0.1, the page from the same
+    origin and, as a learning platform frames a page from its file store, from another site
+    (127.0.0.2): the course page keeps the keys (Page Down scrolls it, the first block stays)
+    until the user comes into the form, by Tab or by a click into it; then the keys work there
+    as in a page of its own."""
+    for fremd, rahmen_art in ((False, Rahmen), (True, FremderRahmen)):
+        im_kurs(s, fremd, rahmen_art)
+
+
+def im_kurs(s, fremd, rahmen_art):
+    with tempfile.TemporaryDirectory() as ordner, Server(ordner) as server, \
+            Server(ordner, "127.0.0.2") as fremder_server:
         shutil.copy(pathlib.Path(s.url.removeprefix("file://")),
                     pathlib.Path(ordner) / "seite.html")
-        (pathlib.Path(ordner) / "kurs.html").write_text(KURS, encoding="utf-8")
+        (pathlib.Path(ordner) / "kurs.html").write_text(
+            KURS % ((fremder_server if fremd else server).url + "seite.html"), encoding="utf-8")
+        host = "127.0.0.2" if fremd else "the course page's server"
         seite = s.seite
         seite.befehl("Page.enable")
         seite.befehl("Page.navigate", url=server.url + "kurs.html")
-        im_rahmen = Rahmen(seite)
-        warten_bis(lambda: im_rahmen.auswerten(BEREIT) or "not ready", "the program in the frame")
+        im_rahmen = rahmen_art(seite)
+        warten_bis(lambda: im_rahmen.auswerten(BEREIT) or "not ready",
+                   f"the program in the frame from {host}")
         wert = "Number(document.querySelector('[data-name=ScrollBar1] input.wert').value)"
         fokus = "document.activeElement.closest('[data-name]')?.dataset.name ?? null"
 
