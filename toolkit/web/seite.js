@@ -51,16 +51,38 @@
     const ziel = nr ?? fokussiert();
     return ziel !== undefined && laufend._web_ereignis(Number(ziel), ...daten);
   };
+  // A finger's or a pen's press just beside a scroll bar, on nothing that is a control, goes to
+  // the bar, at its nearest point: its arrows are as high as the bar, 17 pixels, and a finger's
+  // target wants 24 (3.5 more on each side, in the form's pixels, which the form's geometry
+  // leaves free around the bar). The mouse keeps to what is drawn.
+  const leisten = [...programm.querySelectorAll(".leiste")];
+  const bedienelement = "label, button, input:not([disabled]), .leiste";
+  const neben_der_leiste = (e) => {
+    if (e.type !== "pointerdown" || e.pointerType === "mouse" ||
+      !(e.target instanceof Element) || e.target.closest(bedienelement)) return null;
+    for (const leiste of leisten) {
+      const r = leiste.getBoundingClientRect();
+      const rand = 3.5 * r.height / leiste.offsetHeight;
+      if (e.clientX >= r.left - rand && e.clientX <= r.right + rand &&
+        e.clientY >= r.top - rand && e.clientY <= r.bottom + rand) {
+        return [leiste, Math.min(Math.max(e.clientX, r.left), r.right - 0.5)];
+      }
+    }
+    return null;
+  };
   for (const [name, art] of Object.entries(arten)) {
     document.addEventListener(name, (e) => {
-      const ziel = e.target instanceof Element ? e.target.closest("[data-nr]") : null;
+      const neben = neben_der_leiste(e);
+      const ziel = neben ? neben[0]
+        : e.target instanceof Element ? e.target.closest("[data-nr]") : null;
       const fuer_den_fokus = !laufend && art === arten.keydown && !ziel;
       // A moving pointer matters only to the control that holds it.
       if (!(ziel || fuer_den_fokus) ||
         (art === arten.pointermove && !ziel.hasPointerCapture(e.pointerId))) return;
       const rad = art === arten.wheel;
       const daten = [ziel ? Number(ziel.dataset.nr) : null, art,
-        rad ? (e.deltaY || e.deltaX) : (e.clientX ?? 0), rad ? e.deltaMode : (e.button ?? 0),
+        rad ? (e.deltaY || e.deltaX) : (neben ? neben[1] : e.clientX ?? 0),
+        rad ? e.deltaMode : (e.button ?? 0),
         wert(e), e.pointerId ?? 0];
       if (laufend) {
         if (reichen(...daten)) e.preventDefault();
