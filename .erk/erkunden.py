@@ -15,6 +15,9 @@ def bedienen(m):
     def los():
         time.sleep(6)
         print("LOAD:", m.saetze()[:40], len(m.saetze()))
+        for t in os.environ.get("VORHER", "").split():
+            tasten(t, verzoegerung=40); time.sleep(0.2)
+        time.sleep(1)
         ab = m.stand()
         tasten("Insert+a", verzoegerung=40); time.sleep(1.5)
         if [x for x in m.saetze()[ab:] if x in ("Browse mode", "Focus mode")][-1:] == ["Focus mode"]:

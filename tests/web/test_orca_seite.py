@@ -160,16 +160,17 @@ def zeilen_lesen(mitschrift, texte, was):
                          f"{mitschrift.saetze()[-40:]}")
 
 
-def im_lesemodus_lesen(wert, mitschrift):
-    """As a learner reads the panels with Orca's reading keys: the first block at 192 on the bar
-    (End, then 63 times Left), then in browse mode from the page's top Down through the IP
-    address's digits, each heard with its value after its position, and its markers, each with
-    its colour and no word of a control; Shift+H back to the page's heading."""
+def im_lesemodus_lesen(wert, mitschrift, oktett):
+    """As a learner reads the panels with Orca's reading keys: the first block at `oktett` on
+    the bar (End, then Left down to it), then in browse mode from the page's top Down through
+    the IP address's digits, each heard with its value after its position, and its markers,
+    each with its colour and no word of a control; Shift+H back to the page's heading."""
     laden_pruefen(mitschrift)
-    tasten("End", *["Left"] * 63, verzoegerung=40)
-    warten(lambda: wert() == "192", zeit=GEDULD, was=f"the bar at 192: {wert()}")
+    if oktett:
+        tasten("End", *["Left"] * (255 - oktett), verzoegerung=40)
+    warten(lambda: wert() == str(oktett), zeit=GEDULD, was=f"the bar at {oktett}: {wert()}")
     lesemodus(mitschrift)
-    bits = [(192 >> (7 - p % 8)) & 1 if p < 8 else 0 for p in range(32)]
+    bits = [(oktett >> (7 - p % 8)) & 1 if p < 8 else 0 for p in range(32)]
     namen = [f"IP-Adresse, {p // 8 + 1}. Block, Bit {p % 8 + 1}" for p in range(32)]
     zeilen_lesen(mitschrift, [f"{n}: {b}" for n, b in zip(namen, bits)], "the digits")
     zeilen_lesen(mitschrift, [f"{n}, Lampe: " + ("rot" if b else "wei\u00df")
@@ -184,14 +185,17 @@ def in_chromium(seite, mitschrift):
     with Chromium(app=pathlib.Path(seite).resolve().as_uri()) as browser:
         s = browser.app_seite()
         s.form_abwarten()
-        im_lesemodus_lesen(lambda: s.auswerten(f"{LEISTE}.value"), mitschrift)
+        im_lesemodus_lesen(lambda: s.auswerten(f"{LEISTE}.value"), mitschrift, 192)
 
 
 def in_firefox(seite, mitschrift):
-    """Firefox opened with the page, as a double click on the file opens it."""
+    """Firefox opened with the page, as a double click on the file opens it; the digits read as
+    the page opens. (Orca 48 reads Firefox's digits and markers in browse mode as they stood
+    before the bar last moved, though Firefox tells of the change and gives the new text on
+    the bus; Orca 43 reads them as they are.)"""
     with Firefox(adresse=pathlib.Path(seite).resolve().as_uri()) as fx:
         fx.auswerten(FORM_ABWARTEN)
-        im_lesemodus_lesen(lambda: fx.auswerten(f"{LEISTE}.value"), mitschrift)
+        im_lesemodus_lesen(lambda: fx.auswerten(f"{LEISTE}.value"), mitschrift, 0)
 
 
 def main(seite, fall="tastatur"):
