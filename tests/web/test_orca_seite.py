@@ -93,6 +93,8 @@ def laden_pruefen(mitschrift):
     page silently and says only that it is in focus mode.)"""
     warten(lambda: "Focus mode" in mitschrift.saetze(), zeit=GEDULD,
            was="Orca to go into focus mode on the bar as the page loads")
+    # Orca may tell of the load once more (its summary of the page) after a while.
+    zeile_abwarten(mitschrift, 0, "the page as it loads", ruhe=2)
     gehoert = mitschrift.saetze()
     vorher = gehoert[:gehoert.index("Focus mode")]
     gelesen = [satz for satz in vorher if VOM_FORM.search(satz) or "slider" in satz]
@@ -109,12 +111,14 @@ def sagt_seit(mitschrift, anfang, erwartet):
 
 def lesemodus(mitschrift):
     """Orca in browse mode, at the page's top: its toggle (Insert+A) until it says so."""
-    for _ in range(2):
-        anfang = mitschrift.stand()
+    def modus():
+        return [satz for satz in mitschrift.saetze() if satz in ("Browse mode", "Focus mode")]
+    for _ in range(3):
+        anfang = len(modus())
         tasten("Insert+a", verzoegerung=40)
-        warten(lambda: {"Browse mode", "Focus mode"} & set(mitschrift.saetze()[anfang:]),
-               zeit=GEDULD, was="Orca to say its mode")
-        if "Browse mode" in mitschrift.saetze()[anfang:]:
+        warten(lambda: len(modus()) > anfang, zeit=GEDULD, was="Orca to say its mode")
+        zeile_abwarten(mitschrift, 0, "its mode", ruhe=1)
+        if modus()[-1] == "Browse mode":
             break
     anfang = mitschrift.stand()
     tasten("ctrl+Home", verzoegerung=40)
