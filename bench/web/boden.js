@@ -10,8 +10,13 @@
   const wert = leiste.querySelector(".wert");
   const beschreibung = document.getElementById(wert.getAttribute("aria-describedby"));
   const benannt = (name) => document.querySelector(`[aria-label="IP-Adresse, 1. Block${name}"]`);
-  const ziffern = [1, 2, 3, 4, 5, 6, 7, 8].map((bit) => benannt(`, Bit ${bit}`));
-  const lampen = [1, 2, 3, 4, 5, 6, 7, 8].map((bit) => benannt(`, Bit ${bit}, Lampe`));
+  // A digit and a marker by the unseen text in it, which begins with its name.
+  const ansagen = [...document.querySelectorAll(".grafik > .ansage")];
+  const mit_ansage = (name) => ansagen.find((a) => a.textContent.startsWith(`${name}: `));
+  const ziffern = [1, 2, 3, 4, 5, 6, 7, 8].map((bit) =>
+    mit_ansage(`IP-Adresse, 1. Block, Bit ${bit}`));
+  const lampen = [1, 2, 3, 4, 5, 6, 7, 8].map((bit) =>
+    mit_ansage(`IP-Adresse, 1. Block, Bit ${bit}, Lampe`));
   const dezimal = benannt(" dezimal");
   const hexadezimal = benannt(" hexadezimal");
   const pfeil = leiste.querySelector(".pfeil").offsetWidth;
@@ -23,9 +28,11 @@
     for (let stelle = 0; stelle < 8; stelle++) {
       const bit = (neu >> (7 - stelle)) & 1;
       if (bit === ((alt >> (7 - stelle)) & 1)) continue;
-      ziffern[stelle].firstChild.data = String(bit);
-      lampen[stelle].style.backgroundColor = bit ? "rgb(255, 0, 0)" : "rgb(255, 255, 255)";
-      lampen[stelle].setAttribute("aria-checked", bit ? "true" : "false");
+      ziffern[stelle].parentNode.lastChild.data = String(bit);
+      lampen[stelle].parentNode.style.backgroundColor =
+        bit ? "rgb(255, 0, 0)" : "rgb(255, 255, 255)";
+      lampen[stelle].firstChild.data =
+        `IP-Adresse, 1. Block, Bit ${stelle + 1}, Lampe: ${bit ? "rot" : "wei\u00df"}`;
     }
     alt = neu;
     griff.style.marginLeft = `${pfeil + Math.round((neu * weg) / 255)}px`;

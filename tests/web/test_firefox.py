@@ -6,7 +6,8 @@ the page from a server whose policy blocks its scripts; loads the page from its 
 the program's form, checks a screenshot of the form as it opens, types on the focused scroll bar
 with real key events and checks the fields and a screenshot again; turns the wheel over the bar,
 by BiDi's wheel (in pixels) and as a mouse's wheel turns it through the X server (in lines);
-sets the bar's value on the AT-SPI bus as a screen reader does; and prints the page.
+sets the bar's value on the AT-SPI bus as a screen reader does; presses beside its controls
+by mouse and finger, the focus staying on the bar; and prints the page.
 
 Usage (inside tests/support/mit-bus.sh and an X server): test_firefox.py PAGE.html SCREENSHOT.png"""
 
@@ -29,9 +30,11 @@ from PIL import Image
 import seite_geometrie as g
 from test_kein_start import hinweis_pruefen, server
 from test_klasse import PAPIER, ausdruck_pruefen, bild_aus_pdf
+from test_seite import DANEBEN
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from atspi_sitzung import Atspi, in_der_seite  # noqa: E402
+from test_zugang import bus_pruefen  # noqa: E402
 
 GEDULD = 30  # seconds Firefox may take to start, to answer or to show something
 
@@ -67,9 +70,12 @@ class Firefox:
     """The browser process, its profile and a BiDi session on its one tab; all gone when the
     `with` block ends, however it ends."""
 
-    def __init__(self, einstellungen=None, kopflos=False):
+    def __init__(self, einstellungen=None, kopflos=False, adresse="about:blank"):
+        """`adresse` is the page it opens with, as a learner's double click on a file opens it:
+        the page, not the address bar, has the keyboard focus then."""
         self.einstellungen = {**EINSTELLUNGEN, **(einstellungen or {})}
         self.kopflos = kopflos
+        self.adresse = adresse
         self.ordner = tempfile.mkdtemp(prefix="subnetzmaske-firefox-")
         self.protokoll = os.path.join(self.ordner, "firefox.log")
         self.prozess = None
@@ -98,7 +104,7 @@ class Firefox:
             # A process group of its own: the content processes end with it.
             self.prozess = subprocess.Popen(
                 ["firefox-esr", "--no-remote", "--profile", profil, "--remote-debugging-port=0",
-                 *(["--headless"] if self.kopflos else []), "about:blank"],
+                 *(["--headless"] if self.kopflos else []), self.adresse],
                 env=self._umgebung(), stdin=subprocess.DEVNULL, stdout=protokoll,
                 stderr=protokoll, start_new_session=True)
         adresse = self._adresse_abwarten()
@@ -321,6 +327,25 @@ def drucken(fx, foto):
                                  {"adressen": 0, "bloecke": 0}, was)
 
 
+def daneben(fx, stand):
+    """A click and a finger's touch on each part of the form that is not a control leave the
+    keyboard focus on the bar: the next Right steps it, from `stand`. (Firefox's WebDriver has
+    no pen.)"""
+    x0, y0 = fx.auswerten(g.FORM_ORT)[:2]
+    for was, (x, y) in fx.auswerten(DANEBEN).items():
+        for zeiger in ("mouse", "touch"):
+            fx.befehl("input.performActions", context=fx.tab, actions=[{
+                "type": "pointer", "id": zeiger, "parameters": {"pointerType": zeiger},
+                "actions": [{"type": "pointerMove", "x": round(x0 + x), "y": round(y0 + y)},
+                            {"type": "pointerDown", "button": 0},
+                            {"type": "pointerUp", "button": 0}]}])
+            fx.befehl("input.releaseActions", context=fx.tab)
+            fx.tasten("ArrowRight")
+            stand += 1
+            felder_abwarten(fx, stand, f"Right after a {zeiger}'s press on the {was}")
+    return stand
+
+
 def main():
     seite, foto = sys.argv[1:3]
     sehhilfe(seite)
@@ -337,6 +362,7 @@ def main():
         ursprung = (round(links), round(oben))
         pruefen(fx.auswerten(g.FOKUS) == g.FOKUS_AUF_LEISTE,
                 f"focus at start on {fx.auswerten(g.FOKUS)}")
+        bus_pruefen(fx.prozess.pid)
         g.bild_abwarten(fx.bild, ursprung, g.panel_werte((0, 0, 0, 0)), 0, foto, GEDULD)
 
         # 255, then two steps down: 253 is 11111101, a white marker between red ones.
@@ -348,6 +374,8 @@ def main():
         drucken(fx, foto)
         drehen(fx, ursprung, foto, 253)
         vom_bus_setzen(fx, ursprung, foto, 200)
+        stand = daneben(fx, 200)
+        g.bild_abwarten(fx.bild, ursprung, g.panel_werte((stand, 0, 0, 0)), stand, foto, GEDULD)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 from PIL import Image
 
@@ -184,6 +185,83 @@ def geraet_pruefen(s, name, breite, hoehe):
                f"{name}: pinch zoom")
 
 
+# A finger's targets, each as the element a tap on it lands on, with its size in CSS pixels,
+# and whether a tap at its middle lands there: the buttons, the radio items (their rows: the
+# label takes the tap), the bar's arrows and thumb.
+ZIELE = """(() => {
+  const ziele = {};
+  for (const k of document.querySelectorAll('.form .knopf')) ziele[k.dataset.name] = k;
+  for (const z of document.querySelectorAll('.form .zeile')) ziele[z.textContent.trim()] = z;
+  for (const teil of document.querySelectorAll('[data-name=ScrollBar1] :is(.pfeil, .griff)'))
+    ziele[teil.className] = teil;
+  return Object.fromEntries(Object.entries(ziele).map(([name, ziel]) => {
+    const r = ziel.getBoundingClientRect();
+    const e = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return [name, [r.width, r.height, !!e && ziel.contains(e)]];
+  }));
+})()"""
+# The targets drawn at 24 x 24 CSS pixels or more at any scale a tablet shows the form at; the
+# others are drawn at their size in the form's pixels, which its geometry fixes (README:
+# "Targets for a finger"): the bar 17 high, the rows of "Blöcke" 16 apart. Around the bar a
+# finger's or a pen's press reaches 3.5 pixels further (neben_der_leiste).
+GROSS_GENUG = {"Button1", "Button2", "IP-Adresse", "Subnetzmaske"}  # Reset, schließen
+KLEIN = {"pfeil links": (17, 17), "pfeil rechts": (17, 17), "griff": (17, 17),
+         **{f"{b}. Block": (201, 16) for b in range(1, 5)}}
+
+
+def ziele(browser, seite_datei):
+    """On a tablet, in Chromium's touch emulation at 1024 x 768 and 768 x 1024: the form fills
+    the screen sideways larger than its own size and upright at it; the buttons and the items
+    of "IP-Adresse" take a finger's tap over 24 x 24 CSS pixels or more, the bar's arrows and
+    thumb and the items of "Blöcke" over their size in the form's pixels at that scale, and a
+    finger's or a pen's press beside the bar reaches it."""
+    s = Sitzung(browser.seite(), url_von(seite_datei))
+    s.seite.befehl("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    for breite, hoehe, mindestens in ((1024, 768, 1.3), (768, 1024, 0.99)):
+        s.seite.befehl("Emulation.setDeviceMetricsOverride", width=breite, height=hoehe,
+                       deviceScaleFactor=2, mobile=True, screenWidth=breite, screenHeight=hoehe)
+        s.seite.laden(url_von(seite_datei))
+        faktor = s.seite.auswerten(ORT.format(FORM))[2] / 769
+        pruefen(mindestens <= faktor <= mindestens + 0.02,
+                f"at {breite} x {hoehe} the form at {faktor:.3f} times its size")
+        gemessen = s.seite.auswerten(ZIELE)
+        pruefen(set(gemessen) == GROSS_GENUG | set(KLEIN), f"the targets {sorted(gemessen)}")
+        for name, (b, h, getroffen) in gemessen.items():
+            pruefen(getroffen, f"at {breite} x {hoehe}: a tap on the middle of {name} misses it")
+            if name in GROSS_GENUG:
+                pruefen(min(b, h) >= 24, f"at {breite} x {hoehe}: {name} takes taps over {b} x "
+                        f"{h} CSS pixels")
+            else:
+                soll = [z * faktor for z in KLEIN[name]]
+                pruefen(all(abs(z - w) < 0.5 for z, w in zip((b, h), soll)),
+                        f"at {breite} x {hoehe}: {name} takes taps over {b} x {h}, not {soll}")
+        print(f"{breite} x {hoehe}, the form at {faktor:.3f} times its size: {gemessen}")
+        neben_der_leiste(s, faktor, f"at {breite} x {hoehe}")
+
+
+# The right arrow's middle, left edge, width and height in the viewport.
+RECHTER_PFEIL = """(() => { const r = document.querySelector('[data-name=ScrollBar1] .pfeil.rechts')
+  .getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2, r.width]; })()"""
+
+
+def neben_der_leiste(s, faktor, was):
+    """A pen's press 3 of the form's pixels above, below and right of the bar's right arrow,
+    beside what is drawn, steps the bar as a press on the arrow does, up to where a finger's
+    24 pixels reach; a mouse keeps to what is drawn, and a pen's press further off is beside
+    it."""
+    x, y, seite = s.seite.auswerten(RECHTER_PFEIL)
+    rand = seite / 2 + 3 * faktor
+    weit = seite / 2 + 5 * faktor
+    for punkt, zeiger, schritt in (((x, y - rand), "pen", 1), ((x, y + rand), "pen", 1),
+                                   ((x + rand, y), "pen", 1), ((x, y - rand), "mouse", 0),
+                                   ((x, y - weit), "pen", 0)):
+        vorher = s.wert()
+        s.seite.klicken(*punkt, zeiger=zeiger)
+        time.sleep(0.3)
+        pruefen(s.wert() == vorher + schritt, f"{was}: a {zeiger}'s press at {punkt} beside "
+                f"the arrow at {x}, {y} took the bar from {vorher} to {s.wert()}")
+
+
 def bild_aus_pdf(pdf, ordner, name):
     """The PDF's pages rendered at 96 dots per inch, as poppler draws them."""
     pfad = pathlib.Path(ordner) / f"{name}.pdf"
@@ -275,7 +353,8 @@ def kontrast(browser, seite_datei):
         pruefen(not fehler, "in high contrast: " + "; ".join(fehler))
 
 
-FAELLE = {"zoom": zoom, "bildschirme": bildschirme, "kontrast": kontrast, "druck": druck}
+FAELLE = {"zoom": zoom, "bildschirme": bildschirme, "kontrast": kontrast, "druck": druck,
+          "ziele": ziele}
 
 
 def main():

@@ -278,9 +278,11 @@ LEISTEN_TASTEN = {"ArrowLeft": -1, "ArrowUp": -1, "PageUp": -1,
 
 
 def start(s):
-    """The page as it opens: title, the form's size, all zero, the focus on the bar; the
-    fields take neither the focus nor a click; Chromium's audit finds nothing."""
-    pruefen(s.seite.auswerten("document.title") == "Form1", "title")
+    """The page as it opens: title (the window's caption and the program's name), the form's
+    size, all zero, the focus on the bar; the fields take neither the focus nor a click;
+    Chromium's audit finds nothing."""
+    titel = s.seite.auswerten("document.title")
+    pruefen(titel == "Form1 \u2013 Subnetzmaske", f"the title {titel!r}")
     form = s.seite.auswerten(g.FORM_ORT)
     pruefen(tuple(form[2:]) == g.FORM_GROESSE, f"the form's place and size {form}")
     s.zeigt("the start")
@@ -754,7 +756,8 @@ def vorab(s):
     """The form the page holds before the program runs is the program's: the same pixels,
     places and accessibility tree as once it runs, and nothing shifted from the first paint
     on, also where the browser is slow (a Chromebook) and paints the form before the page's
-    script has run; a key and a click before it runs take effect once it does."""
+    script has run; a key and a click before it runs take effect once it does, as the program
+    means them, also a key that comes while nothing has the focus."""
     seite = s.seite
     seite.befehl("Page.enable")
     seite.befehl("Page.addScriptToEvaluateOnNewDocument", source=PROGRAMM_HALTEN)
@@ -794,17 +797,43 @@ def vorab(s):
     s.modell.block = 0
     s.zeigt("Left on the blocks once it runs")
 
+    # Keys before the program runs: one while nothing has the focus goes to the bar, which the
+    # program gives it; on the bar, keys whose meaning on the page's range input differs from
+    # the program's mean the program's (Up and Page Up step down, and hold at 0, where the
+    # range input would step up by one and by a tenth).
+    for was, ohne_fokus, tasten in (("End with nothing focused", True, ["End"]),
+                                    ("Up and Page Up at 0", False, ["ArrowUp", "PageUp"]),
+                                    ("Up, Page Up, then Right", False,
+                                     ["ArrowUp", "PageUp", "ArrowRight"])):
+        seite.befehl("Page.navigate", url=s.url)
+        warten_bis(lambda: seite.auswerten("typeof window.__starten === 'function' && "
+                                           "document.readyState === 'complete'") or "not held",
+                   f"the program held for {was}")
+        if ohne_fokus:
+            seite.auswerten("document.activeElement.blur(), true")
+            pruefen(s.fokus() == "body", f"the focus before {was} on {s.fokus()}")
+        else:
+            warten_bis(lambda: s.fokus() == "ScrollBar1" or s.fokus(), f"the bar before {was}")
+        s.modell = Modell()
+        s.tasten(*tasten)
+        time.sleep(0.1)
+        pruefen(s.wert() == 0, f"{was} moved the bar before the program ran: {s.wert()}")
+        seite.auswerten("__starten()")
+        warten_bis(lambda: seite.auswerten(BEREIT) or "not ready", "the program ready")
+        s.zeigt(f"{was}, given before the program ran")
+        pruefen(s.fokus() == "ScrollBar1", f"the focus after {was} on {s.fokus()}")
+
 
 class Server:
-    """A web server on 127.0.0.1 for the files of `ordner`, on a port of its own, in a
-    thread of this process."""
+    """A web server on 127.0.0.1 (or another loopback address) for the files of `ordner`, on a
+    port of its own, in a thread of this process."""
 
-    def __init__(self, ordner):
+    def __init__(self, ordner, host="127.0.0.1"):
         antwort = functools.partial(http.server.SimpleHTTPRequestHandler, directory=ordner)
         antwort.log_message = lambda *_: None
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), antwort)
+        self.server = http.server.ThreadingHTTPServer((host, 0), antwort)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.url = f"http://{host}:{self.server.server_address[1]}/"
 
     def __enter__(self):
         return self
@@ -817,23 +846,61 @@ class Server:
 KURS = """<!DOCTYPE html><html lang="de"><title>Kurs</title>
 <body style="margin: 0"><p><a id="vorher" href="#">Aufgabe</a></p>
 <div style="height: 300px"></div>
-<iframe src="seite.html" width="800" height="620" style="border: 0"></iframe>
+<iframe src="%s" width="800" height="620" style="border: 0"></iframe>
 <div style="height: 2000px"></div></body></html>"""
 
 
+class FremderRahmen:
+    """The page in the one frame of the tab's page, where that frame is of another site: the
+    browser runs it in a process of its own, reached as a target of its own."""
+
+    def __init__(self, seite):
+        self.seite = seite
+        self.ab = len(seite.browser.ereignisse)
+        seite.befehl("Target.setAutoAttach", autoAttach=True, waitForDebuggerOnStart=False,
+                     flatten=True)
+
+    def auswerten(self, ausdruck):
+        """The value of the expression in the frame's present document; None while there is
+        none."""
+        browser = self.seite.browser
+        browser.sammeln(0.05)
+        sitzungen = [p["sessionId"] for _, m, p in browser.ereignisse[self.ab:]
+                     if m == "Target.attachedToTarget" and p["targetInfo"]["type"] == "iframe"]
+        if not sitzungen:
+            return None
+        try:
+            antwort = browser.befehl("Runtime.evaluate", sitzungen[-1], expression=ausdruck,
+                                     returnByValue=True)
+        except Fehler:
+            return None
+        return antwort["result"].get("value")
+
+
 def rahmen(s):
-    """The page in a frame of a course page served from 127.0.0.1: the course page keeps the
-    keys (Page Down scrolls it, the first block stays) until the user comes into the form, by
-    Tab or by a click into it; then the keys work there as in a page of its own."""
-    with tempfile.TemporaryDirectory() as ordner, Server(ordner) as server:
+    """The page in a frame of a course page served from 127.0.0.1, the page from the same
+    origin and, as a learning platform frames a page from its file store, from another site
+    (127.0.0.2): the course page keeps the keys (Page Down scrolls it, the first block stays)
+    until the user comes into the form, by Tab or by a click into it; then the keys work there
+    as in a page of its own."""
+    for fremd, rahmen_art in ((False, Rahmen), (True, FremderRahmen)):
+        im_kurs(s, fremd, rahmen_art)
+
+
+def im_kurs(s, fremd, rahmen_art):
+    with tempfile.TemporaryDirectory() as ordner, Server(ordner) as server, \
+            Server(ordner, "127.0.0.2") as fremder_server:
         shutil.copy(pathlib.Path(s.url.removeprefix("file://")),
                     pathlib.Path(ordner) / "seite.html")
-        (pathlib.Path(ordner) / "kurs.html").write_text(KURS, encoding="utf-8")
+        (pathlib.Path(ordner) / "kurs.html").write_text(
+            KURS % ((fremder_server if fremd else server).url + "seite.html"), encoding="utf-8")
+        host = "127.0.0.2" if fremd else "the course page's server"
         seite = s.seite
         seite.befehl("Page.enable")
         seite.befehl("Page.navigate", url=server.url + "kurs.html")
-        im_rahmen = Rahmen(seite)
-        warten_bis(lambda: im_rahmen.auswerten(BEREIT) or "not ready", "the program in the frame")
+        im_rahmen = rahmen_art(seite)
+        warten_bis(lambda: im_rahmen.auswerten(BEREIT) or "not ready",
+                   f"the program in the frame from {host}")
         wert = "Number(document.querySelector('[data-name=ScrollBar1] input.wert').value)"
         fokus = "document.activeElement.closest('[data-name]')?.dataset.name ?? null"
 
@@ -870,6 +937,54 @@ def rahmen(s):
                        f"{taste} in the frame after a click")
 
 
+# What of the form is not a control, in the form's pixels: the first digit and marker of the
+# IP address, its first field, its title, a caption beside the fields, the radio group's title
+# and the space between the two halves of the form.
+DANEBEN = """(() => {
+  const f = document.querySelector('#programm > .form').getBoundingClientRect();
+  const mitte = (e) => { const r = e.getBoundingClientRect();
+    return [r.left + r.width / 2 - f.left, r.top + r.height / 2 - f.top]; };
+  const grafik = (anfang) => [...document.querySelectorAll('.grafik')]
+    .find((e) => e.textContent.startsWith(anfang));
+  return {
+    digit: mitte(grafik('IP-Adresse, 1. Block, Bit 1: ')),
+    marker: mitte(grafik('IP-Adresse, 1. Block, Bit 1, Lampe: ')),
+    field: mitte(document.querySelector('input.feld')),
+    title: mitte(document.querySelector('[data-name=ip_adresse] > .titel')),
+    caption: mitte(grafik('1. Block Dezimal:')),
+    'group title': mitte(document.querySelector('[data-name=bloecke] > .titel')),
+    'empty space': [400, 444],
+  };
+})()"""
+
+
+def daneben(s):
+    """A click, a tap and a pen's touch on each part of the form that is not a control leave
+    the keyboard focus where it was: on the bar, whose value the next arrow key moves, and on a
+    radio item, whose choice the next arrow key moves."""
+    x0, y0 = s.seite.auswerten(g.FORM_ORT)[:2]
+    orte = s.seite.auswerten(DANEBEN)
+    pruefen(len(orte) == 7 and all(orte.values()), f"the places beside the controls: {orte}")
+    for was, (x, y) in orte.items():
+        # The radio group's title lies 7 pixels from the bar and from its first item, within a
+        # finger's reach: Chromium moves a tap there onto the nearer control, as it should.
+        for zeiger in ("mouse", "pen") if was == "group title" else ("mouse", "touch", "pen"):
+            s.tippen((x0 + x, y0 + y), zeiger)
+            s.tasten("ArrowRight")
+            warten_bis(lambda: (s.fokus(), s.wert()) == ("ScrollBar1", s.modell.position) or
+                       (s.fokus(), s.wert()), f"Right after a {zeiger}'s press on the {was}")
+    s.zeigt("after the presses beside the controls")
+    s.fokus_auf("adressen:0")
+    s.fokus_auf("bloecke:0")
+    for block, (was, (x, y)) in enumerate(list(orte.items())[:3], start=1):
+        s.tippen((x0 + x, y0 + y), "touch")
+        s.seite.taste("ArrowDown")
+        s.modell.block = block
+        warten_bis(lambda: s.fokus() == f"bloecke:{block}" or s.fokus(),
+                   f"Down on the blocks after a tap on the {was}")
+    s.zeigt("the blocks chosen after taps beside them")
+
+
 def knopf_mitte(seite):
     """The middle of the button that starts the program again."""
     r = json.loads(seite.auswerten(
@@ -889,7 +1004,8 @@ def beendet_pruefen(seite):
             "the focus on the button to start again")
 
 
-FAELLE = {f.__name__: f for f in (start, tastatur, maus, beruehrung, schliessen, vorab, rahmen)}
+FAELLE = {f.__name__: f for f in (start, tastatur, maus, beruehrung, schliessen, vorab, rahmen,
+                                   daneben)}
 
 
 def main():

@@ -11,10 +11,12 @@ Usage (inside tests/support/mit-bus.sh and an X server): test_zugang.py SEITE.ht
 
 import os
 import pathlib
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_sitzung import Atspi, in_der_seite, warten  # noqa: E402
+from atspi_sitzung import (Atspi, alle, anwendung, hat, in_der_seite, kinder,  # noqa: E402
+                           warten)
 from cdp import Chromium  # noqa: E402
 from seite_geometrie import bits  # noqa: E402
 from test_seite import Sitzung, pruefen  # noqa: E402
@@ -82,26 +84,36 @@ def beschreiben(knoten):
     return (rolle_von(knoten), name_von(knoten), wert_von(knoten), eigenschaften(knoten))
 
 
+# What would make a digit or a marker an input a learner may try to change.
+ALS_EINGABE = {"editable", "focusable", "checked", "disabled", "readonly"}
+
+
 def panel_pruefen(baum, panel, werte):
     """A panel's group, named by its title, and its 32 digits, 32 markers, 8 captions and 8
-    fields, each kind in its order."""
+    fields, each kind in its order. A digit and a marker are text, one node each, read as it
+    stands: the digit's position (unseen) and its value, the marker's name and colour; neither
+    is anything a learner could edit or tick."""
     titel = TITEL[panel]
     gruppe = baum.eines("group", titel, baum.eines("group", "Ausgabeseite"))
     teile = baum.kinder(gruppe)
-    ziffern = [k for k in teile if rolle_von(k) == "textbox" and ", Bit " in name_von(k)]
-    lampen = [k for k in teile if rolle_von(k) == "checkbox"]
-    felder = [k for k in teile if rolle_von(k) == "textbox" and k not in ziffern]
-    texte = [baum.text(k) for k in teile if rolle_von(k) == "generic"]
-    pruefen(texte == [titel] + BESCHRIFTUNGEN, f"{titel}: the title and the captions {texte}")
+    texte = [k for k in teile if rolle_von(k) == "generic"]
+    ziffern = [k for k in texte if ", Bit " in baum.text(k) and ", Lampe" not in baum.text(k)]
+    lampen = [k for k in texte if ", Lampe: " in baum.text(k)]
+    felder = [k for k in teile if rolle_von(k) == "textbox"]
+    beschriftungen = [baum.text(k) for k in texte if k not in ziffern + lampen]
+    pruefen(beschriftungen == [titel] + BESCHRIFTUNGEN,
+            f"{titel}: the title and the captions {beschriftungen}")
     pruefen(len(teile) == 1 + 32 + 32 + 8 + 8, f"{titel} has {len(teile)} parts")
     for p, (bit, ziffer, lampe) in enumerate(zip(bits(werte), ziffern, lampen)):
         name = f"{titel}, {p // 8 + 1}. Block, Bit {p % 8 + 1}"
-        e = eigenschaften(ziffer)
-        pruefen((name_von(ziffer), wert_von(ziffer), e.get("readonly"), e.get("focusable"))
-                == (name, str(bit), True, None), f"digit {beschreiben(ziffer)} for {werte}")
-        pruefen((name_von(lampe), eigenschaften(lampe).get("checked")) ==
-                (name + ", Lampe", "true" if bit else "false"),
-                f"marker {beschreiben(lampe)} for {werte}")
+        pruefen(baum.text(ziffer) == f"{name}: {bit}" and
+                [name_von(k) for k in baum.kinder(ziffer)] == [f"{name}: ", str(bit)],
+                f"digit {baum.text(ziffer)!r} for {werte}")
+        pruefen(baum.text(lampe) == f"{name}, Lampe: " + ("rot" if bit else "wei\u00df"),
+                f"marker {baum.text(lampe)!r} for {werte}")
+        for k in (ziffer, lampe):
+            pruefen(not ALS_EINGABE & set(eigenschaften(k)) and not name_von(k),
+                    f"{baum.text(k)!r} as {beschreiben(k)}")
     pruefen((len(ziffern), len(lampen)) == (32, 32), f"{titel}: {len(ziffern)} digits, "
             f"{len(lampen)} markers")
     for i, feld in enumerate(felder):
@@ -146,12 +158,60 @@ def eingabe_pruefen(baum, s):
 
 def alles_pruefen(s):
     baum = Baum(s.seite.ax_baum())
-    pruefen((rolle_von(baum.wurzel), name_von(baum.wurzel)) == ("RootWebArea", "Form1"),
-            f"the page {beschreiben(baum.wurzel)}")
+    pruefen((rolle_von(baum.wurzel), name_von(baum.wurzel)) ==
+            ("RootWebArea", "Form1 \u2013 Subnetzmaske"), f"the page {beschreiben(baum.wurzel)}")
+    ueberschrift = [(name_von(k), eigenschaften(k).get("level")) for k in baum.alle()
+                    if rolle_von(k) == "heading"]
+    pruefen(ueberschrift == [("Subnetzmaske", 1)], f"the page's headings {ueberschrift}")
     for panel, werte in s.modell.panels().items():
         panel_pruefen(baum, panel, werte)
     eingabe_pruefen(baum, s)
     return baum
+
+
+# What a digit or a marker must not be on the accessibility bus: anything to edit or to tick.
+NICHT_AUF_DEM_BUS = ("EDITABLE", "CHECKABLE", "CHECKED", "FOCUSABLE")
+
+
+def bus_pruefen(prozess_id):
+    """On the AT-SPI bus, as Orca gets them from the engine (Chromium's or Firefox's): the 96
+    digits and 96 markers, found by their text, neither an entry nor a check box nor anything
+    editable, checkable or focusable, and neither is what holds their text in the panel."""
+    funde = {}
+    in_der_seite(prozess_id, Atspi.Role.SLIDER)
+    for dokument in alle(anwendung(prozess_id), Atspi.Role.DOCUMENT_WEB):
+        for objekt in alle_objekte(dokument):
+            inhalt = text_von(objekt)
+            if objekt.get_role() != Atspi.Role.PANEL and \
+                    re.match(r"(IP-Adresse|Subnetzmaske|Ergebnis der logischen UND's), "
+                             r"\d\. Block, Bit \d(: |, Lampe: )", inhalt):
+                funde.setdefault(inhalt.split(":")[0], []).append(objekt)
+                eltern = objekt.get_parent()
+                if eltern.get_role() != Atspi.Role.PANEL:
+                    funde[inhalt.split(":")[0]].append(eltern)
+    pruefen(len(funde) == 192, f"{len(funde)} digits and markers on the bus")
+    for name, objekte in funde.items():
+        for objekt in objekte:
+            rolle = objekt.get_role()
+            falsch = [z for z in NICHT_AUF_DEM_BUS if hat(objekt, getattr(Atspi.StateType, z))]
+            pruefen(rolle not in (Atspi.Role.ENTRY, Atspi.Role.CHECK_BOX) and not falsch,
+                    f"{name}: a {rolle.value_nick}, {falsch}")
+
+
+def text_von(objekt):
+    """The object's text, empty where it has none; through the Text interface by name, which
+    AT-SPI 2.56's Accessible.get_text hides."""
+    if "Text" not in objekt.get_interfaces():
+        return ""
+    return Atspi.Text.get_text(objekt, 0, Atspi.Text.get_character_count(objekt))
+
+
+def alle_objekte(objekt):
+    ergebnis = []
+    for kind in kinder(objekt):
+        if kind is not None:
+            ergebnis += [kind] + alle_objekte(kind)
+    return ergebnis
 
 
 class Meldungen:
@@ -191,6 +251,7 @@ def main():
         s = Sitzung(browser.app_seite(), url, geladen=True)
         regler, = in_der_seite(browser.prozess.pid, Atspi.Role.SLIDER)
         meldungen = Meldungen(regler)
+        bus_pruefen(browser.prozess.pid)
         baum = alles_pruefen(s)
         fokus = [k for k in baum.alle() if eigenschaften(k).get("focused")]
         pruefen([rolle_von(k) for k in fokus] == ["RootWebArea", "slider"],

@@ -7,7 +7,7 @@
 namespace {
 
 // A disabled field keeps the window colour behind its text, and its text takes the grey of
-// disabled text on Windows 10 and 11 (5.4:1 on white): Qt's own disabled colours, a light grey
+// disabled text on Windows 10 and 11 (5.2:1 on white): Qt's own disabled colours, a light grey
 // on a light grey, are hardly readable on a projector.
 QLineEdit* feld_machen(QWidget* eltern) {
   auto* feld = new QLineEdit(eltern);

@@ -13,8 +13,9 @@
 //   measured in the page's embedded face; the screen-reader events of labels and markers are
 //   empty, as the browser tells of every change it paints;
 // - TCanvas over the graphic controls' elements;
-// - what screen readers see: the shared description of digits and markers as ARIA roles and
-//   states (steuerelement.cpp); the windowed controls are the browser's own elements.
+// - what screen readers see: the shared description of digits and markers as text, with their
+//   names and a marker's state unseen (steuerelement.cpp); the windowed controls are the
+//   browser's own elements.
 // Where it differs: Handle() is the element's knoten*, through which the backend reaches the
 // element of another control (a sibling's, to insert before it). Run returns at once. The scroll
 // bar is drawn by us: its pointer's geometry, repeat and drag are the shared leisten_zeiger's,
@@ -55,13 +56,13 @@ struct ereignis {
 // changed: a drag repaints dozens of them at every step.
 struct grafik_element {
   std::unique_ptr<knoten> element;  // made when first painted
+  std::unique_ptr<knoten> ansage;   // the unseen text of a digit or a marker, in it
   TRect ort;
   std::string text;
   TFont font;
   TColor fuellung = -1;
   int ecken = -1;
-  std::string name;
-  int markiert = -1;
+  std::string name;  // the unseen text
 };
 
 struct TWinControl::Fenster {

@@ -8,7 +8,7 @@ TForm::TForm() : TWinControl(nullptr) {
   fenster().element.schalter("hidden", true);
 }
 
-// The page is the window: its title is the form's.
+// The page is the window: its title is the form's, with the program's name.
 void TForm::caption_zeigen() {
   seiten_titel(caption_);
 }

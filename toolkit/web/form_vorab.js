@@ -8,7 +8,8 @@
 // what it makes, or where the form it leaves differs from the one it made.
 // It writes also the form's own width, height and font size in pixels, by which the page places
 // the form before its body is read (kopf.js).
-// Usage: form_vorab.js PROGRAMM.js AUSGABE.json
+// Usage: form_vorab.js PROGRAMM.js NAME AUSGABE.json (NAME: the program's, which the page's
+// heading holds)
 "use strict";
 const fs = require("fs");
 const vm = require("vm");
@@ -20,11 +21,6 @@ class Text {
     this.nodeType = TEXT;
     this.data = data;
     this.parentNode = null;
-  }
-
-  get nextSibling() {
-    const geschwister = this.parentNode.childNodes;
-    return geschwister[geschwister.indexOf(this) + 1] || null;
   }
 }
 
@@ -69,11 +65,7 @@ class Element {
 
   get className() { return this.attribute.get("class") ?? ""; }
   set className(wert) { this.attribute.set("class", wert); }
-  get firstChild() { return this.childNodes[0] || null; }
-  set textContent(text) {
-    this.childNodes = [];
-    if (text) this.appendChild(new Text(text));
-  }
+  get lastChild() { return this.childNodes[this.childNodes.length - 1] || null; }
 
   setAttribute(name, wert) { this.attribute.set(name, String(wert)); }
   removeAttribute(name) { this.attribute.delete(name); }
@@ -133,12 +125,13 @@ Object.preventExtensions(Element.prototype);
 
 // The program run on `programm`, the page's #programm; the elements it made or took over by
 // their numbers, and how many it made.
-function ausfuehren(code, programm) {
+function ausfuehren(code, programm, name) {
   let gemacht = 0;
   globalThis.Node = { TEXT_NODE: TEXT };
   globalThis.document = {
     title: "",
-    getElementById: (id) => (id === "programm" ? programm : null),
+    getElementById: (id) => ({ programm, programmname: { textContent: name } })[id] ?? null,
+    createTextNode: (data) => new Text(data),
     createElement: (tag) => {
       gemacht += 1;
       return Object.preventExtensions(new Element(tag));
@@ -187,10 +180,10 @@ function kopie(e) {
 }
 
 function main() {
-  const [quelle, ausgabe] = process.argv.slice(2);
+  const [quelle, name, ausgabe] = process.argv.slice(2);
   const code = fs.readFileSync(quelle, "utf-8");
   const programm = new Element("main");
-  const gebaut = ausfuehren(code, programm);
+  const gebaut = ausfuehren(code, programm, name);
   const nummer_von = new Map(gebaut.elemente.map((e, n) => [e, n]));
   const reihe = programm.getElementsByTagName("*").map((e) => nummer_von.get(e));
   if (reihe.some((n) => n === undefined)) throw new Error("an element the program does not know");
@@ -202,7 +195,7 @@ function main() {
 
   const vorab = kopie(programm);
   vorab.setAttribute("data-nummern", reihe.join(" "));
-  const uebernommen = ausfuehren(code, vorab);
+  const uebernommen = ausfuehren(code, vorab, name);
   const nachher = vorab.getElementsByTagName("*");
   const fehler = [];
   // Elements made and taken away again while the form is built are made anew; no other.

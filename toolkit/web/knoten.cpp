@@ -59,11 +59,11 @@ EM_JS(void, js_eigenschaft, (int nummer, const char* name, const char* wert),
       { Module.elemente[nummer][UTF8ToString(name)] = UTF8ToString(wert); });
 EM_JS(void, js_text, (int nummer, const char* text), {
   const e = Module.elemente[nummer];
-  const t = e.firstChild;
-  if (t && t.nodeType == Node.TEXT_NODE && !t.nextSibling) {
+  const t = e.lastChild;
+  if (t && t.nodeType == Node.TEXT_NODE) {
     t.data = UTF8ToString(text);
   } else {
-    e.textContent = UTF8ToString(text);
+    e.appendChild(document.createTextNode(UTF8ToString(text)));
   }
 });
 EM_JS(void, js_schalter, (int nummer, const char* name, int an),
@@ -93,7 +93,12 @@ EM_JS(double, js_schirm, (int nummer, int breite), {
   const r = Module.elemente[nummer].getBoundingClientRect();
   return breite ? r.width : r.left;
 });
-EM_JS(void, js_titel, (const char* titel), { document.title = UTF8ToString(titel); });
+// The window's caption and, as a tab among many needs it, the program's name, which the page's
+// heading holds: "Form1 – Subnetzmaske".
+EM_JS(void, js_titel, (const char* titel), {
+  const name = document.getElementById("programmname").textContent;
+  document.title = UTF8ToString(titel) + " \u2013 " + name;
+});
 EM_JS(int, js_schliessen, (), {
   window.close();
   return window.closed;

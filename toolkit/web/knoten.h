@@ -25,8 +25,8 @@ class knoten {
 
   void attribut(const char* name, const std::string& wert) const;
   void attribut_weg(const char* name) const;
-  // Its text: the one text node it holds, changed in place, so that the browser makes no new
-  // node at every step of a drag.
+  // Its text: the text node it holds last, after any element in it, changed in place, so that
+  // the browser makes no new node at every step of a drag.
   void text(const std::string& text) const;
   // A property of the element: value, type, id ...
   void eigenschaft(const char* name, const std::string& wert) const;
@@ -57,7 +57,7 @@ bool naechstes_uebernommen();
 // every change is written.
 void form_gebaut();
 
-// The page's title.
+// The page's title, made of the form's caption and the program's name.
 void seiten_titel(const std::string& titel);
 
 // Closes the page's window where the browser lets a script do so; false where it does not.

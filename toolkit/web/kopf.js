@@ -21,17 +21,15 @@
   probe.remove();
 
   // The form's scale. On a desktop it keeps its own size, so that the browser's zoom enlarges
-  // it in proportion (the page scrolls where it no longer fits). A touch device whose screen
-  // is smaller than the form (a phone, a tablet held upright) fits it into the layout
-  // viewport, which pinch zoom leaves alone. In full screen (F11) it fills the screen. The
-  // screen decides only on a touch device: Firefox reports it smaller as it zooms.
+  // it in proportion (the page scrolls where it no longer fits). A touch device fits it into
+  // the layout viewport, which pinch zoom leaves alone: smaller on a phone or a tablet held
+  // upright, larger on a tablet held sideways, where a finger's targets grow with it (1.3
+  // times on an iPad's 1024 x 768). In full screen (F11) it fills the screen.
   const vollbild = matchMedia("(display-mode: fullscreen)");
   const beruehrung = matchMedia("(pointer: coarse)");
   const massstab = (breite, hoehe) => {
     const passend = Math.min(seite.clientWidth / breite, seite.clientHeight / hoehe);
-    if (vollbild.matches) return passend;
-    const kleiner_schirm = screen.width < breite || screen.height < hoehe;
-    return beruehrung.matches && kleiner_schirm ? Math.min(1, passend) : 1;
+    return vollbild.matches || beruehrung.matches ? passend : 1;
   };
   // The box around the form takes the scaled size, so that the page scrolls it as it is
   // shown; it stands centred at whole pixels, or from the top left where it is larger than the

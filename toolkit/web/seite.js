@@ -33,26 +33,56 @@
     return Number("index" in ziel.dataset ? ziel.dataset.index : ziel.value) | 0;
   };
 
+  // The form's first control that takes the keyboard focus, as when a window first becomes
+  // active.
+  const erstes = programm.querySelector(
+    "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
+  const geben = () => erstes.focus({ preventScroll: true });
+
   // Until the program runs, the events are kept and handed to it, in their order, once it runs:
   // a key or a click at the first sight of the form is not lost. A key that came while nothing
-  // had the focus goes to the control the program gives it. The range input's own keys are
-  // kept from it meanwhile, as the program keeps them.
+  // had the focus goes to the control that has it then, or else to the first, which gets it. The
+  // range input's own keys are kept from it meanwhile, as the program keeps them.
   let laufend = null;
   const wartend = [];
+  const fokussiert = () => document.activeElement?.closest("[data-nr]")?.dataset.nr;
   const reichen = (nr, ...daten) => {
-    const ziel = nr ?? document.activeElement?.closest("[data-nr]")?.dataset.nr;
+    if (nr === null && fokussiert() === undefined) geben();
+    const ziel = nr ?? fokussiert();
     return ziel !== undefined && laufend._web_ereignis(Number(ziel), ...daten);
+  };
+  // A finger's or a pen's press just beside a scroll bar, on nothing that is a control, goes to
+  // the bar, at its nearest point: its arrows are as high as the bar, 17 pixels, and a finger's
+  // target wants 24 (3.5 more on each side, in the form's pixels, which the form's geometry
+  // leaves free around the bar). The mouse keeps to what is drawn.
+  const leisten = [...programm.querySelectorAll(".leiste")];
+  const bedienelement = "label, button, input:not([disabled]), .leiste";
+  const neben_der_leiste = (e) => {
+    if (e.type !== "pointerdown" || e.pointerType === "mouse" ||
+      !(e.target instanceof Element) || e.target.closest(bedienelement)) return null;
+    for (const leiste of leisten) {
+      const r = leiste.getBoundingClientRect();
+      const rand = 3.5 * r.height / leiste.offsetHeight;
+      if (e.clientX >= r.left - rand && e.clientX <= r.right + rand &&
+        e.clientY >= r.top - rand && e.clientY <= r.bottom + rand) {
+        return [leiste, Math.min(Math.max(e.clientX, r.left), r.right - 0.5)];
+      }
+    }
+    return null;
   };
   for (const [name, art] of Object.entries(arten)) {
     document.addEventListener(name, (e) => {
-      const ziel = e.target instanceof Element ? e.target.closest("[data-nr]") : null;
+      const neben = neben_der_leiste(e);
+      const ziel = neben ? neben[0]
+        : e.target instanceof Element ? e.target.closest("[data-nr]") : null;
       const fuer_den_fokus = !laufend && art === arten.keydown && !ziel;
       // A moving pointer matters only to the control that holds it.
       if (!(ziel || fuer_den_fokus) ||
         (art === arten.pointermove && !ziel.hasPointerCapture(e.pointerId))) return;
       const rad = art === arten.wheel;
       const daten = [ziel ? Number(ziel.dataset.nr) : null, art,
-        rad ? (e.deltaY || e.deltaX) : (e.clientX ?? 0), rad ? e.deltaMode : (e.button ?? 0),
+        rad ? (e.deltaY || e.deltaX) : (neben ? neben[1] : e.clientX ?? 0),
+        rad ? e.deltaMode : (e.button ?? 0),
         wert(e), e.pointerId ?? 0];
       if (laufend) {
         if (reichen(...daten)) e.preventDefault();
@@ -70,18 +100,16 @@
     leiste.addEventListener("click", () => {});
   }
 
-  // The keyboard focus on the form's first control that takes it, as when a window first
-  // becomes active: in a page of its own after its first frame (focus() would force the style
-  // and layout of the whole form before that frame); in another page's frame only when the user
-  // comes into the form (Tab into it from the page around, or a click into it that leaves the
-  // focus outside), so that the keys stay with that page until then. A control that had the
-  // focus keeps it when the window gets it back.
+  // The keyboard focus on the form's first control: in a page of its own as the page has
+  // loaded, before the browser tells screen readers so: one that finds the focus on a control
+  // then stays with it (Orca goes into focus mode), while a page that has loaded with nothing
+  // focused is read from its top to its end. In another page's frame only when the user comes
+  // into the form (Tab into it from the page around, or a click into it that leaves the focus
+  // outside), so that the keys stay with that page until then. A control that had the focus
+  // keeps it when the window gets it back.
   const fokus_geben = (form) => {
-    const erstes = form.querySelector(
-      "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
-    const geben = () => erstes.focus({ preventScroll: true });
     if (window.self === window.top) {
-      requestAnimationFrame(() => setTimeout(geben));
+      addEventListener("load", geben);
       return;
     }
     let gedrueckt = -Infinity;
@@ -97,6 +125,19 @@
     });
   };
   fokus_geben(programm.firstElementChild);
+
+  // A press on anything of the form that is not a control (a digit, a marker, a field, a
+  // caption, the space between) leaves the focus where it is, as in the window on the desktop:
+  // the browser would otherwise give it to the page, and the keys would reach nothing. A press
+  // left to the page is one without the mouse's events and their focus, for mouse, touch and
+  // pen alike, and is the one event a disabled field tells of. The bar takes the focus itself
+  // as it is pressed.
+  document.addEventListener("pointerdown", (e) => {
+    const ziel = e.target instanceof Element ? e.target : null;
+    if (ziel?.closest(".form") && !ziel.closest("label, button, input:not([disabled])")) {
+      e.preventDefault();
+    }
+  });
 
   // Safari focuses no button or radio button that is clicked: the focus goes where the click
   // went, so that the keys reach the form as in the other browsers.

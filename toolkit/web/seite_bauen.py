@@ -5,8 +5,9 @@ style and size, made by form_vorab.js, and the title that the program gives the 
 page's two scripts and its stylesheet, the embedded face, the main icon and the face's licence.
 The page's Content-Security-Policy allows nothing but its own scripts and stylesheet, by their
 hashes, WebAssembly, the face and the icon.
-Usage: seite_bauen.py VORLAGE STIL KOPF_SKRIPT SKRIPT PROGRAMM VORAB SCHRIFT_NORMAL SCHRIFT_FETT
-       SYMBOL LIZENZ AUSGABE"""
+Usage: seite_bauen.py VORLAGE STIL KOPF_SKRIPT SKRIPT PROGRAMM NAME VORAB SCHRIFT_NORMAL
+       SCHRIFT_FETT SYMBOL LIZENZ AUSGABE
+NAME is the program's, the page's heading."""
 
 import base64
 import hashlib
@@ -57,15 +58,15 @@ def modul_heraus(programm):
 
 
 def main():
-    (vorlage, stil, kopf_skript, skript, programm, vorab, normal, fett, symbol, lizenz_datei,
-     ausgabe) = sys.argv[1:12]
+    (vorlage, stil, kopf_skript, skript, programm, name, vorab, normal, fett, symbol, lizenz_datei,
+     ausgabe) = sys.argv[1:13]
     form = json.loads(lesen(vorab))
     kopf = lesen(kopf_skript).replace("@FORM_MASSE@", form["masse"])
     programm_code, modul = modul_heraus(lesen(programm))
     code = programm_code + "\n" + lesen(skript).replace("@MODUL@", modul)
     css = (lesen(stil).replace("@SCHRIFT_NORMAL@", b64(normal))
            .replace("@SCHRIFT_FETT@", b64(fett)) + form["css"])
-    teile = {"@CSP@": richtlinie([kopf, code], css), "@TITEL@": form["titel"],
+    teile = {"@CSP@": richtlinie([kopf, code], css), "@TITEL@": form["titel"], "@NAME@": name,
              "@SYMBOL@": "data:image/x-icon;base64," + b64(symbol),
              "@LIZENZ@": lizenz(lizenz_datei), "@STIL@": css, "@KOPF_SKRIPT@": kopf,
              "@SKRIPT@": code, "@NUMMERN@": form["nummern"], "@FORM@": form["html"]}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "fenster.h"
 #include "toolkit/zugangsangaben.h"
@@ -101,40 +102,47 @@ class dom_canvas final : public TCanvas {
   std::string stil_;
 };
 
-// A graphic control's description as ARIA: a check box is one; text with a value of its own (a
-// digit) is a text box, named apart from its content, which is the value; other text is the
-// element's content alone, with no role.
-const char* aria_rolle(const zugangs_angaben& a) {
-  if (a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen) {
-    return "checkbox";
-  }
-  return a.rolle == zugangs_angaben::rolle_t::text && !a.wert.empty() ? "textbox" : nullptr;
+// What a reading cursor says of a graphic control that a screen reader would otherwise read by
+// its name alone: a digit ("IP-Adresse, 1. Block, Bit 8: 1") and a marker ("..., Lampe: rot").
+// Widget roles fail there: browse mode reads a text box by its name and not its content, and
+// no engine exposes a check box that is read-only, not operable and not "unavailable". Plain
+// text is all three in every engine and is read by line, word and character: the name, unseen,
+// before the digit, or the marker's colour after its name. Other text is the element's content
+// alone.
+bool mit_ansage(const zugangs_angaben& a) {
+  return a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen ||
+         (a.rolle == zugangs_angaben::rolle_t::text && !a.wert.empty());
 }
 
-// A check box is a marker, drawn with a frame.
+std::string ansage(const zugangs_angaben& a) {
+  if (a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen) {
+    return a.name + (a.angekreuzt ? ": rot" : ": weiß");
+  }
+  return a.name + ": ";
+}
+
+// A check box is a marker, drawn with a frame; the unseen text goes before the digit.
 void element_machen(const zugangs_angaben& a, const knoten& auf, const knoten* vor,
                     grafik_element& ziel, const std::string& stil) {
   const bool lampe = a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen;
   ziel.element = std::make_unique<knoten>("div", lampe ? "grafik lampe" : "grafik", auf, vor, stil);
-  if (const char* rolle = aria_rolle(a)) {
-    ziel.element->attribut("role", rolle);
-    ziel.element->attribut("aria-readonly", a.nur_lesen ? "true" : "false");
+  if (mit_ansage(a)) {
+    ziel.ansage = std::make_unique<knoten>("span", "ansage", ziel.element.get());
   }
   if (!ziel.text.empty()) {
     ziel.element->text(ziel.text);
   }
 }
 
-// The name and checked state, written when they change.
+// The unseen text, written when it changes.
 void zugang_pflegen(const zugangs_angaben& a, grafik_element& ziel) {
-  const std::string name = aria_rolle(a) ? a.name : std::string();
-  if (name != ziel.name) {
-    ziel.name = name;
-    ziel.element->attribut("aria-label", ziel.name);
+  if (!ziel.ansage) {
+    return;
   }
-  if (a.ankreuzbar && static_cast<int>(a.angekreuzt) != ziel.markiert) {
-    ziel.markiert = a.angekreuzt;
-    ziel.element->attribut("aria-checked", a.angekreuzt ? "true" : "false");
+  std::string neu = ansage(a);
+  if (neu != ziel.name) {
+    ziel.name = std::move(neu);
+    ziel.ansage->text(ziel.name);
   }
 }
 
