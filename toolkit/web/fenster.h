@@ -62,7 +62,7 @@ struct grafik_element {
   TFont font;
   TColor fuellung = -1;
   int ecken = -1;
-  std::string name;  // the unseen text
+  std::string angesagt;  // the unseen text, as last written
 };
 
 struct TWinControl::Fenster {

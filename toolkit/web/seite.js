@@ -33,6 +33,9 @@
     return Number("index" in ziel.dataset ? ziel.dataset.index : ziel.value) | 0;
   };
 
+  // What of the form takes a press as the browser's own control: the radio items' labels, the
+  // buttons, the bar's range input.
+  const STEUERELEMENT = "label, button, input:not([disabled])";
   // The form's first control that takes the keyboard focus, as when a window first becomes
   // active.
   const erstes = programm.querySelector(
@@ -56,7 +59,7 @@
   // target wants 24 (3.5 more on each side, in the form's pixels, which the form's geometry
   // leaves free around the bar). The mouse keeps to what is drawn.
   const leisten = [...programm.querySelectorAll(".leiste")];
-  const bedienelement = "label, button, input:not([disabled]), .leiste";
+  const bedienelement = `${STEUERELEMENT}, .leiste`;
   const neben_der_leiste = (e) => {
     if (e.type !== "pointerdown" || e.pointerType === "mouse" ||
       !(e.target instanceof Element) || e.target.closest(bedienelement)) return null;
@@ -134,7 +137,7 @@
   // as it is pressed.
   document.addEventListener("pointerdown", (e) => {
     const ziel = e.target instanceof Element ? e.target : null;
-    if (ziel?.closest(".form") && !ziel.closest("label, button, input:not([disabled])")) {
+    if (ziel?.closest(".form") && !ziel.closest(STEUERELEMENT)) {
       e.preventDefault();
     }
   });

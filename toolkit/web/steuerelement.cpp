@@ -140,9 +140,9 @@ void zugang_pflegen(const zugangs_angaben& a, grafik_element& ziel) {
     return;
   }
   std::string neu = ansage(a);
-  if (neu != ziel.name) {
-    ziel.name = std::move(neu);
-    ziel.ansage->text(ziel.name);
+  if (neu != ziel.angesagt) {
+    ziel.angesagt = std::move(neu);
+    ziel.ansage->text(ziel.angesagt);
   }
 }
 
