@@ -134,13 +134,13 @@ def windows(pfad):
 
 def frage(*argumente):
     """Windows' answers to a question of frage.js, name by name (a name may repeat). A question
-    changes nothing, so one that got no answer at all is asked once more: on a loaded machine a
-    Wine process now and then fails to start and prints nothing."""
-    for _ in range(2):
+    changes nothing, so one that got no whole answer is asked again: on a loaded machine a Wine
+    process now and then fails to start, printing nothing or only that ShellExecuteEx failed."""
+    for _ in range(3):
         _, ausgabe = ausfuehren("wine", "cscript", "//nologo", windows(FRAGE), *argumente)
-        if ausgabe.strip():
+        zeilen = ausgabe.splitlines()
+        if zeilen[-1:] == ["fertig=1"]:
             break
-    zeilen = ausgabe.splitlines()
     pruefe.assertEqual(zeilen[-1:], ["fertig=1"], f"frage.js {' '.join(argumente)}: {zeilen}")
     return [tuple(zeile.split("=", 1)) for zeile in zeilen[:-1]]
 
