@@ -21,23 +21,25 @@ class TApplication {
   }
 
   // Shows the main form, processes messages until it is closed, destroys every form and
-  // returns the process's exit code, always 0.
+  // returns the process's exit code, always 0. Where the platform runs the loop (the
+  // browser), it returns at once, and the forms live on until the main form is closed.
   int Run();
 
   // The first form created; null before, and once the forms are destroyed.
   TForm* MainForm() const;
-  // Destroys every form, as Run does when the message loop ends. Where the platform runs the
-  // loop and Run returns at once (the web), the backend calls it once the main form is closed.
-  void forms_zerstoeren();
+
+  // The main form was closed: the loop ends.
+  void hauptform_geschlossen();
+  // Destroys every form and lets the platform go, as Run does when the loop has ended; where
+  // the platform runs the loop, its backend calls it once the main form's close is handled.
+  void ende();
 
  private:
   void form_aufnehmen(std::unique_ptr<TForm> form);
 
-  // The platform's application and the forms, made by Initialize and CreateForm and deleted
-  // by Run, and only there: should the platform end the process from inside the message
-  // loop, destroying them among exit's static destructors would crash instead of ending.
-  struct laufzeit;
-  laufzeit* laufzeit_ = nullptr;
+  // The forms, made by CreateForm and deleted by ende, and only there: should the platform end
+  // the process from inside the message loop, destroying them among exit's static destructors
+  // would crash instead of ending.
   using form_liste = std::vector<std::unique_ptr<TForm>>;
   form_liste* forms_ = nullptr;
 };

@@ -14,9 +14,8 @@ class TButton : public TWinControl {
 
   TNotifyEvent OnClick;
 
- private:
-  // The backend's part: show the stored caption.
-  void caption_zeigen();
+  zugangs_angaben beschreiben() const override;
 
+ private:
   std::string caption_;
 };

@@ -17,14 +17,13 @@ class TEdit : public TWinControl, public textfeld {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
+  // It shows results: read-only, named by its accessible name, its text the value.
+  zugangs_angaben beschreiben() const override;
+
  protected:
   void FontChanged() override;
 
  private:
-  // The backend's part: show the stored text; enable or disable the field as stored.
-  void text_zeigen();
-  void enabled_zeigen();
-
   std::string text_;
   bool enabled_ = true;
 };

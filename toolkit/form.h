@@ -18,6 +18,8 @@ class TForm : public TWinControl {
   void Show();
   // Closing is always allowed; closing the application's main form ends the program.
   void Close();
+  // The platform closed the window: by Close, or by the user.
+  void geschlossen();
 
   TNotifyEvent OnCreate;
 
@@ -30,12 +32,9 @@ class TForm : public TWinControl {
     return form;
   }
 
- protected:
-  void BoundsChanged(const TRect& vorher) override;
+  // A window named by its caption, holding the controls.
+  zugangs_angaben beschreiben() const override;
 
  private:
-  // The backend's part: show the stored caption.
-  void caption_zeigen();
-
   std::string caption_;
 };

@@ -12,9 +12,8 @@ class TGroupBox : public TWinControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
 
- private:
-  // The backend's part: show the stored caption.
-  void caption_zeigen();
+  zugangs_angaben beschreiben() const override;
 
+ private:
   std::string caption_;
 };

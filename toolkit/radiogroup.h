@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,18 +28,25 @@ class TRadioGroup : public TWinControl {
 
   TNotifyEvent OnClick;
 
-  // An arrow key on an item: chooses the next item (schritt 1) or the one before (-1),
-  // wrapping round at the ends, from the first where none is chosen; returns its index. For a
-  // backend whose platform does not move the choice itself.
-  int weiter_waehlen(int schritt);
+  // The keys the items take, as each backend names its platform's keys: Up and Left choose the
+  // item before, Down and Right the next, wrapping round at the ends, from the first where none
+  // is chosen; the item chosen takes the focus.
+  enum class taste { hoch, runter, links, rechts };
+  void taste_gedrueckt(taste t);
+
+  // Where the items go: one column inside the frame's inner area `innen` (the platform's, in
+  // its own pixels), `rand` in from its sides (item_rand at the platform's scale), the height
+  // shared evenly. A frame whose inner area reaches its bottom edge leaves item_unten free.
+  static constexpr int item_rand = 8;
+  static constexpr int item_unten = 4;
+  static TRect item_flaeche(const TRect& innen, int rand, std::size_t index, std::size_t anzahl);
+
+  // A group named by its caption; its items are radio buttons, checked when chosen.
+  zugangs_angaben beschreiben() const override;
+  zugangs_angaben item_beschreiben(std::size_t index) const;
 
  private:
-  // The backend's part: show the stored caption; make one radio button for each item, the chosen
-  // one checked; check the button of `index` alone (none when there is no such item), without
-  // raising anything.
-  void caption_zeigen();
-  void knoepfe_bauen();
-  void knopf_waehlen(int index);
+  void item_melden(int index) const;
 
   std::string caption_;
   std::vector<std::string> items_;

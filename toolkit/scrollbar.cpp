@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "backend.h"
+
+TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
+  fenster_einsetzen(backend::machen(*this));
+  backend::bereich_zeigen(*this);
+}
+
 void TScrollBar::SetMax(int max) {
   max_ = max;
   position_ = std::clamp(position_, min_, max_);
-  bereich_zeigen();
+  backend::bereich_zeigen(*this);
 }
 
 void TScrollBar::SetPosition(int position) {
@@ -15,7 +22,7 @@ void TScrollBar::SetPosition(int position) {
     return;
   }
   position_ = position;
-  bereich_zeigen();
+  backend::bereich_zeigen(*this);
   ausloesen(OnChange, this);
 }
 
@@ -73,4 +80,18 @@ void TScrollBar::zugang_setzen(zugangs_quelle name, zugangs_quelle beschreibung)
   zugangs_beschreibung_ = std::move(beschreibung);
   zugang_geaendert(zugang::name);
   zugang_geaendert(zugang::beschreibung);
+}
+
+void TScrollBar::zugang_geaendert(zugang art) {
+  zugang_melden(art == zugang::name ? zugangs_aenderung::art_t::name
+                                    : zugangs_aenderung::art_t::beschreibung);
+}
+
+zugangs_angaben TScrollBar::beschreiben() const {
+  zugangs_angaben a;
+  a.rolle = zugangs_angaben::rolle_t::bildlaufleiste;
+  a.name = zugangs_name_ ? zugangs_name_() : AccessibleName();
+  a.beschreibung = zugangs_beschreibung_ ? zugangs_beschreibung_() : "";
+  a.wert = std::to_string(position_);
+  return a;
 }

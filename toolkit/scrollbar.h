@@ -30,6 +30,8 @@ class TScrollBar : public TWinControl {
   // Left/Up/Page Up step back, Right/Down/Page Down step on, Home and End jump to the ends.
   static aktion aktion_der_taste(taste t);
   void ausfuehren(aktion a);
+  // A key on the bar, through the table above.
+  void taste_gedrueckt(taste t) { ausfuehren(aktion_der_taste(t)); }
 
   // A turn of the wheel in 120ths of a notch, turned up (away from the user) positive: each
   // whole notch is a step back, a turn down a step on, and what is left of a notch is added to
@@ -49,10 +51,11 @@ class TScrollBar : public TWinControl {
   enum class zugang { name, beschreibung };
   void zugang_geaendert(zugang art);
 
- private:
-  // The backend's part: show the range and the position, raising nothing.
-  void bereich_zeigen();
+  // Named and described by what the window says, else by its accessible name; the position its
+  // value.
+  zugangs_angaben beschreiben() const override;
 
+ private:
   int min_ = 0;
   int max_ = 100;
   int position_ = 0;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "plattform.h"
-
 void TShape::SetShape(TShapeType shape) {
   if (shape != shape_) {
     shape_ = shape;
@@ -15,16 +13,32 @@ void TShape::SetBrushColor(TColor color) {
   if (color == brush_color_) {
     return;
   }
-  const bool war_rot = brush_color_ == clRed;
+  const bedeutung vorher = gedeutet();
   brush_color_ = color;
   Invalidate();
-  if (war_rot != (color == clRed)) {
-    plattform::markierung_geaendert(*this);
+  if (gedeutet().angekreuzt != vorher.angekreuzt) {
+    zugang_melden(zugangs_aenderung::art_t::zustand);
   }
+}
+
+void TShape::SetDeutung(deutung d) {
+  deutung_ = d;
 }
 
 // The corner ellipse is a quarter of the shorter side: 3 x 3 for a 15 x 15 marker.
 void TShape::Paint(TCanvas& canvas) const {
   const int ellipse = shape_ == stRoundRect ? std::min(Width(), Height()) / 4 : 0;
   canvas.RoundRect({0, 0, Width(), Height()}, ellipse, brush_color_);
+}
+
+zugangs_angaben TShape::beschreiben() const {
+  const bedeutung b = gedeutet();
+  zugangs_angaben a;
+  a.rolle = zugangs_angaben::rolle_t::kontrollkaestchen;
+  a.name = AccessibleName();
+  a.zustand = b.wort;
+  a.nur_lesen = true;
+  a.ankreuzbar = true;
+  a.angekreuzt = b.angekreuzt;
+  return a;
 }

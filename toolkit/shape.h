@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "steuerelement.h"
 
 enum TShapeType { stRectangle, stRoundRect };
@@ -17,7 +19,23 @@ class TShape : public TGraphicControl, public lampe {
 
   void Paint(TCanvas& canvas) const override;
 
+  // What its fill means to a screen reader, as the window that colours it says: whether it
+  // counts as checked, and that state in words.
+  struct bedeutung {
+    bool angekreuzt = false;
+    std::string wort;
+  };
+  using deutung = bedeutung (*)(TColor fuellung);
+  void SetDeutung(deutung d);
+
+  // A read-only check box named by its accessible name, checked as its meaning says (never,
+  // without one).
+  zugangs_angaben beschreiben() const override;
+
  private:
+  bedeutung gedeutet() const { return deutung_ ? deutung_(brush_color_) : bedeutung{}; }
+
   TShapeType shape_ = stRectangle;
   TColor brush_color_ = clWhite;
+  deutung deutung_ = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "plattform.h"
+#include "backend.h"
 
 TControl::TControl(TWinControl* parent)
     : parent_(parent), font_(parent ? parent->Font() : TFont{}) {
@@ -38,8 +38,12 @@ void TControl::SetFont(const TFont& font) {
   FontChanged();
 }
 
+void TControl::zugang_melden(zugangs_aenderung::art_t art, int item, std::string vorher) const {
+  backend::zugang_geaendert(*this, {art, item, std::move(vorher)});
+}
+
 TGraphicControl::~TGraphicControl() {
-  plattform::grafik_entfernt(*this);
+  backend::grafik_entfernt(*this);
 }
 
 void TGraphicControl::Invalidate() const {
@@ -55,9 +59,37 @@ void TGraphicControl::BoundsChanged(const TRect& vorher) {
   Invalidate();
 }
 
-void TWinControl::fenster_aufnehmen(Fenster* fenster) {
+void TWinControl::fenster_einsetzen(Fenster* fenster) {
   fenster_.reset(fenster);
   FontChanged();
+}
+
+void TWinControl::fenster_loeschen::operator()(Fenster* fenster) const {
+  backend::loeschen(fenster);
+}
+
+void* TWinControl::Handle() const {
+  return backend::handle(*fenster_);
+}
+
+void TWinControl::InvalidateRect(const TRect& flaeche) const {
+  backend::ungueltig(*this, flaeche);
+}
+
+void TWinControl::BoundsChanged(const TRect& /*vorher*/) {
+  backend::platz_zeigen(*this);
+}
+
+void TWinControl::FontChanged() {
+  backend::schrift_zeigen(*this);
+}
+
+void TWinControl::NameChanged() {
+  backend::name_zeigen(*this);
+}
+
+void TWinControl::AccessibleNameChanged() {
+  backend::zugangsname_zeigen(*this);
 }
 
 TControl* TWinControl::FindControl(std::string_view name) {

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "anzeige.h"
+#include "zugangsangaben.h"
 
 // The control layer the window is written against: the controls of the form, with the names
 // and the behaviour of the Windows component library the window was designed on. Nothing here
-// names a platform; each backend (toolkit/qt, toolkit/win32, toolkit/web) implements the
-// hooks toolkit/README.md lists. Graphic controls (labels, shapes) have no window of their
+// names a platform; each backend (toolkit/qt, toolkit/win32, toolkit/web, toolkit/null)
+// implements what backend.h declares. Graphic controls (labels, shapes) have no window of their
 // own: their parent paints them and tells screen readers about them.
 
 inline constexpr TColor clBlack = 0x000000;
@@ -113,8 +114,14 @@ class TControl : public TObject {
   const std::string& AccessibleName() const { return accessible_name_; }
   void SetAccessibleName(std::string name);
 
+  // What a screen reader is told of it.
+  virtual zugangs_angaben beschreiben() const = 0;
+
  protected:
   explicit TControl(TWinControl* parent);
+
+  // Tells a listening screen reader, through the backend.
+  void zugang_melden(zugangs_aenderung::art_t art, int item = -1, std::string vorher = {}) const;
 
   virtual void BoundsChanged(const TRect& vorher) = 0;
   virtual void FontChanged() = 0;
@@ -161,19 +168,16 @@ class TWinControl : public TControl {
   // Paints the graphic controls that lie in `flaeche`, each at its place.
   void PaintControls(TCanvas& canvas, const TRect& flaeche) const;
 
-  // The backend's window behind the control, defined by each backend.
+  // The backend's window behind the control, defined by each backend, for the backend.
   struct Fenster;
+  Fenster& fenster() const { return *fenster_; }
 
  protected:
   explicit TWinControl(TWinControl* parent) : TControl(parent) {}
   // A windowed control gets its window in its constructor, before anything else is set; the
   // window then shows the control's font, so that a control whose size follows its font is
   // sized without a call of its own.
-  template <class F>
-  void fenster_einsetzen(std::unique_ptr<F> fenster) {
-    fenster_aufnehmen(fenster.release());
-  }
-  Fenster& fenster() const { return *fenster_; }
+  void fenster_einsetzen(Fenster* fenster);
 
   void BoundsChanged(const TRect& vorher) override;
   void FontChanged() override;
@@ -182,8 +186,6 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
-  void fenster_aufnehmen(Fenster* fenster);
-  // The backend's part: destroys its window, which the platform-free destructor cannot see.
   struct fenster_loeschen {
     void operator()(Fenster* fenster) const;
   };

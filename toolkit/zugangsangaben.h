@@ -1,18 +1,14 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
-class TControl;
-class TRadioGroup;
-
-// What a screen reader is told of a control, decided once for every platform: each backend
-// maps it onto its platform's accessibility API (roles, states) and adds only what that API
-// asks besides (focus, visibility, default actions). A new control is described here alone.
+// What a screen reader is told of a control, decided once for every platform: each control
+// describes itself (TControl::beschreiben), and each backend maps that onto its platform's
+// accessibility API, adding only what that API asks besides (focus, visibility).
 struct zugangs_angaben {
   enum class rolle_t {
-    fenster,            // a form, named by its caption
-    gruppe,             // a group box or radio group, named by its own caption
+    fenster,            // a form, named by its caption; holds controls
+    gruppe,             // a group box or radio group, named by its own caption; holds controls
     bildlaufleiste,     // the scroll bar: its position the value
     knopf,              // a push button, named by its caption
     feld,               // a field: its text the value
@@ -25,17 +21,25 @@ struct zugangs_angaben {
   std::string name;
   std::string wert;
   std::string beschreibung;
+  // What the default action does, in the user's words ("Drücken"); empty for none.
+  std::string aktion;
+  // The checked state in words, for a platform that can show it only as text.
+  std::string zustand;
   bool nur_lesen = false;
   bool ankreuzbar = false;
   bool angekreuzt = false;
+
+  bool behaelter() const { return rolle == rolle_t::fenster || rolle == rolle_t::gruppe; }
+  // What the control shows as text: a label's caption, whether it is its name or its value.
+  const std::string& inhalt() const { return wert.empty() ? name : wert; }
 };
 
-// - a label is named by its accessible name, else by its caption; a label with a name of its
-//   own (a digit) has its caption as its value: "IP-Adresse, 1. Block, Bit 1", "1";
-// - a marker is a read-only check box, checked exactly when red;
-// - a field shows results: read-only, named by its accessible name;
-// - the scroll bar is named and described by what the window says (TScrollBar::zugang_setzen),
-//   else by its accessible name.
-zugangs_angaben zugang_beschreiben(const TControl& control);
-// The radio group's item `index`: checked when chosen.
-zugangs_angaben item_beschreiben(const TRadioGroup& gruppe, std::size_t index);
+// Which part of a description changed, for a listening screen reader; `item` names a radio
+// item, -1 the control itself. A label's text changes its name or its value, as its
+// description has it; `vorher` is the text before.
+struct zugangs_aenderung {
+  enum class art_t { name, wert, beschreibung, zustand };
+  art_t art = art_t::name;
+  int item = -1;
+  std::string vorher;
+};

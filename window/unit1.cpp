@@ -72,12 +72,18 @@ void ziffern_bauen(TGroupBox* box, ziffern_reihe& ziffern) {
   });
 }
 
+// A marker is red for a 1: a screen reader hears it checked.
+TShape::bedeutung lampe_lesen(TColor fuellung) {
+  return fuellung == clRed ? TShape::bedeutung{true, "rot"} : TShape::bedeutung{false, "weiß"};
+}
+
 void lampen_bauen(TGroupBox* box, lampen_reihe& lampen) {
   je_bitspalte([&](int p, int x) {
     auto* marker = new TShape(box);
     lampen[p] = marker;
     marker->SetBounds(x, lampen_oben, lampen_groesse, lampen_groesse);
     marker->SetShape(stRoundRect);
+    marker->SetDeutung(lampe_lesen);
     marker->SetAccessibleName(bit_name(box, p) + ", Lampe");
   });
 }
