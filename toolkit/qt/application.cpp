@@ -1,5 +1,3 @@
-#include "toolkit/application.h"
-
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
@@ -10,14 +8,13 @@
 #include <vector>
 
 #include "darstellung.h"
-
-TApplication Application;
-
-struct TApplication::laufzeit {
-  QApplication qt;
-};
+#include "toolkit/backend.h"
 
 namespace {
+
+// Made by starten and deleted by beenden, and only there: should Qt end the process from inside
+// its loop, destroying it among exit's static destructors would crash instead of ending.
+QApplication* qt_anwendung = nullptr;
 
 int programm_argc = 1;
 char programm_name[] = "subnetzmaske";
@@ -52,13 +49,15 @@ void beim_start_melden(QtMsgType art, const QMessageLogContext& ort, const QStri
 
 }  // namespace
 
-void TApplication::Initialize() {
+namespace backend {
+
+void starten() {
   // Before the first text is measured, fontconfig reads its configuration, a third of the
   // work of a start. It needs no display, so it runs while Qt connects to one; Qt finds it
   // loaded when the form asks for its first font.
   std::thread schriften_laden([] { FcInit(); });
   const QtMessageHandler qt_ausgabe = qInstallMessageHandler(beim_start_melden);
-  laufzeit_ = new laufzeit{QApplication(programm_argc, programm_argv)};
+  qt_anwendung = new QApplication(programm_argc, programm_argv);
   qInstallMessageHandler(qt_ausgabe);
   schriften_laden.join();
   // What Qt said on a start that succeeded is passed on as it would have been.
@@ -68,13 +67,17 @@ void TApplication::Initialize() {
   darstellung_einrichten();
 }
 
-int TApplication::Run() {
-  if (TForm* hauptform = MainForm()) {
-    hauptform->Show();
-    QApplication::exec();
-  }
-  forms_zerstoeren();
-  delete laufzeit_;
-  laufzeit_ = nullptr;
-  return 0;
+bool schleife() {
+  QApplication::exec();
+  return true;
 }
+
+void schleife_beenden() {
+  QApplication::quit();
+}
+
+void beenden() {
+  delete std::exchange(qt_anwendung, nullptr);
+}
+
+}  // namespace backend

@@ -3,15 +3,21 @@
 #include <QPushButton>
 
 #include "fenster.h"
+#include "toolkit/backend.h"
 
-TButton::TButton(TWinControl* parent) : TWinControl(parent) {
-  auto* knopf = new QPushButton(eltern_widget(parent));
-  knopf->setAutoDefault(false);
-  knopf->setDefault(false);
-  QObject::connect(knopf, &QPushButton::clicked, knopf, [this] { ausloesen(OnClick, this); });
-  fenster_einsetzen(std::make_unique<Fenster>(knopf, *this));
+namespace backend {
+
+TWinControl::Fenster* machen(TButton& knopf) {
+  auto* qt_knopf = new QPushButton(eltern_widget(knopf));
+  qt_knopf->setAutoDefault(false);
+  qt_knopf->setDefault(false);
+  QObject::connect(qt_knopf, &QPushButton::clicked, qt_knopf,
+                   [&knopf] { ausloesen(knopf.OnClick, &knopf); });
+  return new TWinControl::Fenster(qt_knopf, knopf);
 }
 
-void TButton::caption_zeigen() {
-  static_cast<QPushButton*>(fenster().widget)->setText(QString::fromStdString(caption_));
+void caption_zeigen(const TButton& knopf) {
+  static_cast<QPushButton*>(qt_widget(&knopf))->setText(QString::fromStdString(knopf.Caption()));
 }
+
+}  // namespace backend

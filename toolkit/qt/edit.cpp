@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "fenster.h"
+#include "toolkit/backend.h"
 
 namespace {
 
@@ -21,15 +22,20 @@ QLineEdit* feld_machen(QWidget* eltern) {
 
 }  // namespace
 
-TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<Fenster>(feld_machen(eltern_widget(parent)), *this));
+namespace backend {
+
+TWinControl::Fenster* machen(TEdit& feld) {
+  return new TWinControl::Fenster(feld_machen(eltern_widget(feld)), feld);
 }
 
-void TEdit::text_zeigen() {
-  static_cast<QLineEdit*>(fenster().widget)
-      ->setText(QString::fromUtf8(text_.data(), static_cast<qsizetype>(text_.size())));
+void text_zeigen(const TEdit& feld) {
+  const std::string& text = feld.Text();
+  static_cast<QLineEdit*>(qt_widget(&feld))
+      ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void TEdit::enabled_zeigen() {
-  fenster().widget->setEnabled(enabled_);
+void enabled_zeigen(const TEdit& feld) {
+  qt_widget(&feld)->setEnabled(feld.Enabled());
 }
+
+}  // namespace backend

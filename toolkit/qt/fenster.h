@@ -1,15 +1,12 @@
 #pragma once
 
-// The Qt backend's side of the control layer: the hooks toolkit/README.md lists, on Qt Widgets.
-// - TWinControl: the window (a QWidget) behind each windowed control, its place, font and
-//   name (the widget's object name), and the painting of its graphic controls;
-// - TForm, TGroupBox, TRadioGroup, TScrollBar, TButton, TEdit, TApplication;
-// - what the platform-free controls ask of it (plattform.h): text extents and screen-reader
-//   events of labels and markers;
-// - TCanvas over a QPainter;
+// The Qt backend's side of the control layer: toolkit/backend.h on Qt Widgets.
+// - the window (a QWidget) behind each windowed control, its place, font and name (the
+//   widget's object name), and the painting of its graphic controls (TCanvas over a QPainter);
+// - the application (a QApplication) and its loop; text extents;
 // - what screen readers see of every control, graphic ones included (zugang.h).
 // Where it differs: Handle() is the QWidget*. Qt's scroll bar and radio buttons take the
-// pointer themselves; only the keys and the wheel go through the shared table and remainder.
+// pointer themselves; the keys go through the shared tables, the wheel through the remainder.
 // Buttons, fields and radio items are presented by Qt's own accessible interfaces; of the
 // shared description, a label's value on AT-SPI is its caption whatever its name, and a
 // marker's checked state is also its value, "1" or "0".
@@ -36,8 +33,8 @@ inline QWidget* qt_widget(const TWinControl* control) {
 }
 
 // Where a new control's widget goes: into its parent's widget.
-inline QWidget* eltern_widget(const TWinControl* parent) {
-  return parent ? qt_widget(parent) : nullptr;
+inline QWidget* eltern_widget(const TControl& control) {
+  return control.Parent() ? qt_widget(control.Parent()) : nullptr;
 }
 
 // The same QFont, at the same address, for equal fonts.

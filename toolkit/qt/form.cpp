@@ -3,33 +3,43 @@
 #include <QCloseEvent>
 
 #include "malen.h"
+#include "toolkit/backend.h"
 
 namespace {
 
+// A closed window tells its form.
 class qt_form final : public mit_grafik<QWidget> {
  public:
-  explicit qt_form(const TForm* form) : mit_grafik<QWidget>(form, nullptr) {}
+  explicit qt_form(TForm* form) : mit_grafik<QWidget>(form, nullptr), form_(form) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    mit_grafik<QWidget>::closeEvent(event);
+    form_->geschlossen();
+  }
+
+ private:
+  TForm* form_;
 };
 
 }  // namespace
 
-TForm::TForm() : TWinControl(nullptr) {
-  fenster_einsetzen(std::make_unique<Fenster>(new qt_form(this), *this));
+namespace backend {
+
+TWinControl::Fenster* machen(TForm& form) {
+  return new TWinControl::Fenster(new qt_form(&form), form);
 }
 
-void TForm::caption_zeigen() {
-  fenster().widget->setWindowTitle(QString::fromStdString(caption_));
+void caption_zeigen(const TForm& form) {
+  qt_widget(&form)->setWindowTitle(QString::fromStdString(form.Caption()));
 }
 
-void TForm::Show() {
-  fenster().widget->show();
+void zeigen(TForm& form) {
+  qt_widget(&form)->show();
 }
 
-void TForm::Close() {
-  fenster().widget->close();
+void schliessen(TForm& form) {
+  qt_widget(&form)->close();
 }
 
-// The client area takes the size; the window manager places the window.
-void TForm::BoundsChanged(const TRect& /*vorher*/) {
-  fenster().widget->resize(Width(), Height());
-}
+}  // namespace backend

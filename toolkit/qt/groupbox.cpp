@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "malen.h"
+#include "toolkit/backend.h"
 
 namespace {
 
@@ -13,10 +14,14 @@ class qt_box final : public mit_grafik<QGroupBox> {
 
 }  // namespace
 
-TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<Fenster>(new qt_box(this, eltern_widget(parent)), *this));
+namespace backend {
+
+TWinControl::Fenster* machen(TGroupBox& box) {
+  return new TWinControl::Fenster(new qt_box(&box, eltern_widget(box)), box);
 }
 
-void TGroupBox::caption_zeigen() {
-  static_cast<QGroupBox*>(fenster().widget)->setTitle(QString::fromStdString(caption_));
+void caption_zeigen(const TGroupBox& box) {
+  static_cast<QGroupBox*>(qt_widget(&box))->setTitle(QString::fromStdString(box.Caption()));
 }
+
+}  // namespace backend

@@ -5,13 +5,15 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <optional>
 #include <vector>
 
 #include "fenster.h"
+#include "toolkit/backend.h"
 
 namespace {
 
-// The group's box, its radio buttons in one column, and the arrow keys that move the choice.
+// The group's box, its radio buttons, and the arrow keys that move the choice.
 class qt_radiogroup final : public QGroupBox {
  public:
   qt_radiogroup(TRadioGroup* gruppe, QWidget* parent) : QGroupBox(parent), gruppe_(gruppe) {}
@@ -31,81 +33,82 @@ class qt_radiogroup final : public QGroupBox {
   TRadioGroup* gruppe_;
 };
 
-// One column inside the frame, the items spread evenly over its height.
+// Inside the frame as the style draws it.
 void qt_radiogroup::anordnen() {
-  if (knoepfe.empty()) {
-    return;
-  }
   QStyleOptionGroupBox option;
   initStyleOption(&option);
-  constexpr int rand = 8;
   const QRect innen =
       style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
-  const int hoehe = innen.height() / static_cast<int>(knoepfe.size());
   for (std::size_t i = 0; i < knoepfe.size(); ++i) {
-    knoepfe[i]->setGeometry(innen.left() + rand, innen.top() + static_cast<int>(i) * hoehe,
-                            innen.width() - 2 * rand, hoehe);
+    const TRect platz =
+        TRadioGroup::item_flaeche({innen.left(), innen.top(), innen.width(), innen.height()},
+                                  TRadioGroup::item_rand, i, knoepfe.size());
+    knoepfe[i]->setGeometry(platz.Left, platz.Top, platz.Width, platz.Height);
+  }
+}
+
+std::optional<TRadioGroup::taste> als_taste(int qt_taste) {
+  using taste = TRadioGroup::taste;
+  switch (qt_taste) {
+    case Qt::Key_Up:
+      return taste::hoch;
+    case Qt::Key_Down:
+      return taste::runter;
+    case Qt::Key_Left:
+      return taste::links;
+    case Qt::Key_Right:
+      return taste::rechts;
+    default:
+      return std::nullopt;
   }
 }
 
 bool qt_radiogroup::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || knoepfe.empty()) {
-    return QGroupBox::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    if (const auto taste = als_taste(static_cast<QKeyEvent*>(event)->key())) {
+      gruppe_->taste_gedrueckt(*taste);
+      return true;
+    }
   }
-  int schritt = 0;
-  switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-      schritt = -1;
-      break;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-      schritt = 1;
-      break;
-    default:
-      return QGroupBox::eventFilter(watched, event);
-  }
-  const int neu = gruppe_->weiter_waehlen(schritt);
-  knoepfe[static_cast<std::size_t>(neu)]->setFocus(Qt::TabFocusReason);
-  return true;
+  return QGroupBox::eventFilter(watched, event);
 }
 
-qt_radiogroup& box(const TRadioGroup* gruppe) {
-  return *static_cast<qt_radiogroup*>(qt_widget(gruppe));
+qt_radiogroup& box(const TRadioGroup& gruppe) {
+  return *static_cast<qt_radiogroup*>(qt_widget(&gruppe));
 }
 
 }  // namespace
 
-TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(
-      std::make_unique<Fenster>(new qt_radiogroup(this, eltern_widget(parent)), *this));
+namespace backend {
+
+TWinControl::Fenster* machen(TRadioGroup& gruppe) {
+  return new TWinControl::Fenster(new qt_radiogroup(&gruppe, eltern_widget(gruppe)), gruppe);
 }
 
-void TRadioGroup::caption_zeigen() {
-  box(this).setTitle(QString::fromStdString(caption_));
+void caption_zeigen(const TRadioGroup& gruppe) {
+  box(gruppe).setTitle(QString::fromStdString(gruppe.Caption()));
 }
 
-void TRadioGroup::knoepfe_bauen() {
-  qt_radiogroup& gruppe = box(this);
-  qDeleteAll(gruppe.knoepfe);
-  gruppe.knoepfe.clear();
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    auto* knopf = new QRadioButton(QString::fromStdString(items_[i]), &gruppe);
-    knopf->installEventFilter(&gruppe);
-    QObject::connect(knopf, &QRadioButton::toggled, knopf, [this, i](bool an) {
+void knoepfe_bauen(TRadioGroup& gruppe) {
+  qt_radiogroup& qt = box(gruppe);
+  qDeleteAll(qt.knoepfe);
+  qt.knoepfe.clear();
+  for (std::size_t i = 0; i < gruppe.Items().size(); ++i) {
+    auto* knopf = new QRadioButton(QString::fromStdString(gruppe.Items()[i]), &qt);
+    knopf->installEventFilter(&qt);
+    QObject::connect(knopf, &QRadioButton::toggled, knopf, [&gruppe, i](bool an) {
       if (an) {
-        SetItemIndex(static_cast<int>(i));
+        gruppe.SetItemIndex(static_cast<int>(i));
       }
     });
-    gruppe.knoepfe.push_back(knopf);
+    qt.knoepfe.push_back(knopf);
   }
-  knopf_waehlen(item_index_);
-  gruppe.anordnen();
+  qt.anordnen();
 }
 
 // Tab reaches the chosen item only; the others still take the focus when clicked.
-void TRadioGroup::knopf_waehlen(int index) {
-  const std::vector<QRadioButton*>& knoepfe = box(this).knoepfe;
+void knopf_waehlen(const TRadioGroup& gruppe, int index) {
+  const std::vector<QRadioButton*>& knoepfe = box(gruppe).knoepfe;
   for (std::size_t i = 0; i < knoepfe.size(); ++i) {
     const bool gewaehlt = static_cast<int>(i) == index;
     if (gewaehlt) {
@@ -114,3 +117,9 @@ void TRadioGroup::knopf_waehlen(int index) {
     knoepfe[i]->setFocusPolicy(gewaehlt ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
+
+void knopf_fokussieren(const TRadioGroup& gruppe, int index) {
+  box(gruppe).knoepfe.at(static_cast<std::size_t>(index))->setFocus(Qt::TabFocusReason);
+}
+
+}  // namespace backend

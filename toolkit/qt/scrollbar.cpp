@@ -1,6 +1,5 @@
 #include "toolkit/scrollbar.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -9,6 +8,7 @@
 #include <optional>
 
 #include "fenster.h"
+#include "toolkit/backend.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void qt_leiste::keyPressEvent(QKeyEvent* event) {
     QScrollBar::keyPressEvent(event);
     return;
   }
-  leiste_->ausfuehren(TScrollBar::aktion_der_taste(*taste));
+  leiste_->taste_gedrueckt(*taste);
   event->accept();
 }
 
@@ -85,23 +85,17 @@ void qt_leiste::wheelEvent(QWheelEvent* event) {
 
 }  // namespace
 
-TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<Fenster>(new qt_leiste(this, eltern_widget(parent)), *this));
-  bereich_zeigen();
+namespace backend {
+
+TWinControl::Fenster* machen(TScrollBar& leiste) {
+  return new TWinControl::Fenster(new qt_leiste(&leiste, eltern_widget(leiste)), leiste);
 }
 
-void TScrollBar::bereich_zeigen() {
-  auto* leiste = static_cast<QScrollBar*>(fenster().widget);
-  const QSignalBlocker still(leiste);
-  leiste->setRange(min_, max_);
-  leiste->setValue(position_);
+void bereich_zeigen(const TScrollBar& leiste) {
+  auto* qt = static_cast<QScrollBar*>(qt_widget(&leiste));
+  const QSignalBlocker still(qt);
+  qt->setRange(leiste.Min(), leiste.Max());
+  qt->setValue(leiste.Position());
 }
 
-void TScrollBar::zugang_geaendert(zugang art) {
-  if (QAccessible::isActive()) {
-    QAccessibleEvent aenderung(fenster().widget, art == zugang::name
-                                                     ? QAccessible::NameChanged
-                                                     : QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&aenderung);
-  }
-}
+}  // namespace backend

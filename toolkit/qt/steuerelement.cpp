@@ -1,11 +1,10 @@
-#include "toolkit/steuerelement.h"
-
 #include <QFontDatabase>
 #include <algorithm>
 #include <deque>
 #include <utility>
 
 #include "fenster.h"
+#include "toolkit/backend.h"
 #include "zugang.h"
 
 namespace {
@@ -54,30 +53,40 @@ TWinControl::Fenster::~Fenster() {
   delete widget;
 }
 
-void TWinControl::fenster_loeschen::operator()(Fenster* fenster) const {
+namespace backend {
+
+void loeschen(TWinControl::Fenster* fenster) {
   delete fenster;
 }
 
-void* TWinControl::Handle() const {
-  return fenster_->widget;
+void* handle(const TWinControl::Fenster& fenster) {
+  return fenster.widget;
 }
 
-void TWinControl::InvalidateRect(const TRect& flaeche) const {
-  fenster_->widget->update(flaeche.Left, flaeche.Top, flaeche.Width, flaeche.Height);
+void ungueltig(const TWinControl& control, const TRect& flaeche) {
+  qt_widget(&control)->update(flaeche.Left, flaeche.Top, flaeche.Width, flaeche.Height);
 }
 
-void TWinControl::BoundsChanged(const TRect& /*vorher*/) {
-  fenster_->widget->setGeometry(Left(), Top(), Width(), Height());
+// A form's client area takes the size; the window manager places the window.
+void platz_zeigen(const TWinControl& control) {
+  if (!control.Parent()) {
+    qt_widget(&control)->resize(control.Width(), control.Height());
+    return;
+  }
+  qt_widget(&control)->setGeometry(control.Left(), control.Top(), control.Width(),
+                                   control.Height());
 }
 
-void TWinControl::FontChanged() {
-  fenster_->widget->setFont(qt_schrift(Font()));
+void schrift_zeigen(const TWinControl& control) {
+  qt_widget(&control)->setFont(qt_schrift(control.Font()));
 }
 
-void TWinControl::NameChanged() {
-  fenster_->widget->setObjectName(QString::fromStdString(Name()));
+void name_zeigen(const TWinControl& control) {
+  qt_widget(&control)->setObjectName(QString::fromStdString(control.Name()));
 }
 
-void TWinControl::AccessibleNameChanged() {
-  fenster_->widget->setAccessibleName(QString::fromStdString(AccessibleName()));
+void zugangsname_zeigen(const TWinControl& control) {
+  qt_widget(&control)->setAccessibleName(QString::fromStdString(control.AccessibleName()));
 }
+
+}  // namespace backend

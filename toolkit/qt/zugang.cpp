@@ -7,13 +7,8 @@
 #include <QWindow>
 
 #include "fenster.h"
-#include "toolkit/form.h"
-#include "toolkit/groupbox.h"
-#include "toolkit/label.h"
-#include "toolkit/radiogroup.h"
+#include "toolkit/backend.h"
 #include "toolkit/scrollbar.h"
-#include "toolkit/shape.h"
-#include "toolkit/zugangsangaben.h"
 
 namespace {
 
@@ -91,16 +86,16 @@ class grafik_zugang : public QAccessibleInterface {
 
  protected:
   QWidget* eltern() const { return qt_widget(control_.Parent()); }
-  zugangs_angaben angaben() const { return zugang_beschreiben(control_); }
+  zugangs_angaben angaben() const { return control_.beschreiben(); }
 
  private:
   const TGraphicControl& control_;
 };
 
-// A label's caption as read-only text without selection or cursor.
+// A label's text as read-only text without selection or cursor.
 class beschriftung_zugang final : public grafik_zugang, public QAccessibleTextInterface {
  public:
-  explicit beschriftung_zugang(const TLabel& label) : grafik_zugang(label), label_(label) {}
+  using grafik_zugang::grafik_zugang;
 
   void* interface_cast(QAccessible::InterfaceType art) override {
     return art == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
@@ -109,11 +104,11 @@ class beschriftung_zugang final : public grafik_zugang, public QAccessibleTextIn
 
   QString text(QAccessible::Text art) const override {
     // Qt reads the text interface's content as the label's value, whatever its name.
-    return art == QAccessible::Value ? caption() : grafik_zugang::text(art);
+    return art == QAccessible::Value ? inhalt() : grafik_zugang::text(art);
   }
 
-  QString text(int anfang, int ende) const override { return caption().mid(anfang, ende - anfang); }
-  int characterCount() const override { return static_cast<int>(caption().size()); }
+  QString text(int anfang, int ende) const override { return inhalt().mid(anfang, ende - anfang); }
+  int characterCount() const override { return static_cast<int>(inhalt().size()); }
   void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
   int selectionCount() const override { return 0; }
   void addSelection(int, int) override {}
@@ -131,15 +126,13 @@ class beschriftung_zugang final : public grafik_zugang, public QAccessibleTextIn
   }
 
  private:
-  QString caption() const { return als_qstring(label_.Caption()); }
-
-  const TLabel& label_;
+  QString inhalt() const { return als_qstring(angaben().inhalt()); }
 };
 
 // A check box's state is also its value on AT-SPI, "1" or "0".
 class lampen_zugang final : public grafik_zugang {
  public:
-  explicit lampen_zugang(const TShape& shape) : grafik_zugang(shape) {}
+  using grafik_zugang::grafik_zugang;
 
   QString text(QAccessible::Text art) const override {
     if (art == QAccessible::Value) {
@@ -149,23 +142,30 @@ class lampen_zugang final : public grafik_zugang {
   }
 };
 
-// A window whose children are its controls in the order they were made, graphic ones included.
-// Group boxes are named by their own title (Qt names a box inside another after the outer one).
+// A window whose children are its controls in the order they were made, graphic ones included;
+// a radio group's are its radio buttons, which Qt presents itself. A group is named by its own
+// title (Qt names a box inside another after the outer one).
 class behaelter_zugang final : public QAccessibleWidget {
  public:
-  behaelter_zugang(QWidget* widget, const TWinControl& control, QAccessible::Role rolle,
-                   QString name)
-      : QAccessibleWidget(widget, rolle), control_(control), name_(std::move(name)) {}
+  behaelter_zugang(QWidget* widget, const TWinControl& control, QAccessible::Role rolle)
+      : QAccessibleWidget(widget, rolle), control_(control) {}
 
   QString text(QAccessible::Text art) const override {
-    if (art == QAccessible::Name && widget()->accessibleName().isEmpty() && !name_.isNull()) {
-      return name_;
+    if (art == QAccessible::Name && role() == QAccessible::Grouping &&
+        widget()->accessibleName().isEmpty()) {
+      return als_qstring(control_.beschreiben().name);
     }
     return QAccessibleWidget::text(art);
   }
 
-  int childCount() const override { return static_cast<int>(control_.Controls().size()); }
+  int childCount() const override {
+    return eigene() ? static_cast<int>(control_.Controls().size())
+                    : QAccessibleWidget::childCount();
+  }
   QAccessibleInterface* child(int index) const override {
+    if (!eigene()) {
+      return QAccessibleWidget::child(index);
+    }
     const auto& controls = control_.Controls();
     if (index < 0 || index >= static_cast<int>(controls.size())) {
       return nullptr;
@@ -173,6 +173,9 @@ class behaelter_zugang final : public QAccessibleWidget {
     return zugang_von(*controls[static_cast<std::size_t>(index)]);
   }
   int indexOfChild(const QAccessibleInterface* kind) const override {
+    if (!eigene()) {
+      return QAccessibleWidget::indexOfChild(kind);
+    }
     for (int i = 0; i < childCount(); ++i) {
       if (child(i) == kind) {
         return i;
@@ -181,6 +184,9 @@ class behaelter_zugang final : public QAccessibleWidget {
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
+    if (!eigene()) {
+      return QAccessibleWidget::childAt(x, y);
+    }
     for (int i = childCount() - 1; i >= 0; --i) {
       QAccessibleInterface* kind = child(i);
       if (kind && kind->rect().contains(x, y)) {
@@ -191,25 +197,9 @@ class behaelter_zugang final : public QAccessibleWidget {
   }
 
  private:
+  bool eigene() const { return !control_.Controls().empty(); }
+
   const TWinControl& control_;
-  QString name_;
-};
-
-// A radio group's children are its radio buttons, which Qt presents itself.
-class gruppen_zugang final : public QAccessibleWidget {
- public:
-  gruppen_zugang(QWidget* widget, const TRadioGroup& gruppe)
-      : QAccessibleWidget(widget, QAccessible::Grouping), gruppe_(gruppe) {}
-
-  QString text(QAccessible::Text art) const override {
-    if (art == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      return als_qstring(zugang_beschreiben(gruppe_).name);
-    }
-    return QAccessibleWidget::text(art);
-  }
-
- private:
-  const TRadioGroup& gruppe_;
 };
 
 class leisten_zugang final : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -223,7 +213,7 @@ class leisten_zugang final : public QAccessibleWidget, public QAccessibleValueIn
   }
 
   QString text(QAccessible::Text art) const override {
-    const zugangs_angaben a = zugang_beschreiben(leiste_);
+    const zugangs_angaben a = leiste_.beschreiben();
     const std::string* eigener = art == QAccessible::Name          ? &a.name
                                  : art == QAccessible::Description ? &a.beschreibung
                                  : art == QAccessible::Value       ? &a.wert
@@ -248,13 +238,17 @@ QAccessibleInterface* zugang_von(const TControl& control) {
   if (const QAccessible::Id id = grafik_ids.value(&control)) {
     return QAccessible::accessibleInterface(id);
   }
+  const auto& grafik = static_cast<const TGraphicControl&>(control);
   QAccessibleInterface* neu = nullptr;
-  if (const auto* label = dynamic_cast<const TLabel*>(&control)) {
-    neu = new beschriftung_zugang(*label);
-  } else if (const auto* shape = dynamic_cast<const TShape*>(&control)) {
-    neu = new lampen_zugang(*shape);
-  } else {
-    return nullptr;
+  switch (control.beschreiben().rolle) {
+    case zugangs_angaben::rolle_t::text:
+      neu = new beschriftung_zugang(grafik);
+      break;
+    case zugangs_angaben::rolle_t::kontrollkaestchen:
+      neu = new lampen_zugang(grafik);
+      break;
+    default:
+      return nullptr;
   }
   grafik_ids.insert(&control, QAccessible::registerAccessibleInterface(neu));
   return neu;
@@ -266,20 +260,16 @@ QAccessibleInterface* fabrik(const QString& /*klasse*/, QObject* objekt) {
   if (!control || !widget) {
     return nullptr;
   }
-  if (auto* form = dynamic_cast<TForm*>(control)) {
-    return new behaelter_zugang(widget, *form, QAccessible::Window, QString());
+  switch (control->beschreiben().rolle) {
+    case zugangs_angaben::rolle_t::fenster:
+      return new behaelter_zugang(widget, *control, QAccessible::Window);
+    case zugangs_angaben::rolle_t::gruppe:
+      return new behaelter_zugang(widget, *control, QAccessible::Grouping);
+    case zugangs_angaben::rolle_t::bildlaufleiste:
+      return new leisten_zugang(widget, static_cast<TScrollBar&>(*control));
+    default:  // buttons and fields: Qt's own
+      return nullptr;
   }
-  if (auto* box = dynamic_cast<TGroupBox*>(control)) {
-    return new behaelter_zugang(widget, *box, QAccessible::Grouping,
-                                als_qstring(zugang_beschreiben(*box).name));
-  }
-  if (auto* gruppe = dynamic_cast<TRadioGroup*>(control)) {
-    return new gruppen_zugang(widget, *gruppe);
-  }
-  if (auto* leiste = dynamic_cast<TScrollBar*>(control)) {
-    return new leisten_zugang(widget, *leiste);
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -297,25 +287,38 @@ void zugang_trennen(const QObject* widget) {
   controls_der_widgets.remove(widget);
 }
 
-void zugang_vergessen(const TControl& control) {
+namespace backend {
+
+// What the graphic controls' interfaces hold goes with them.
+void grafik_entfernt(const TGraphicControl& control) {
   if (const QAccessible::Id id = grafik_ids.take(&control)) {
     QAccessible::deleteAccessibleInterface(id);
   }
 }
 
-void zugang_text_melden(const TLabel& label, const std::string& vorher) {
-  if (QAccessible::isActive()) {
-    QAccessibleTextUpdateEvent aenderung(zugang_von(label), 0, als_qstring(vorher),
-                                         als_qstring(label.Caption()));
-    QAccessible::updateAccessibility(&aenderung);
+// A label's text as an update of its content, a marker's state as its checked state, the
+// bar's name and description as such; the radio items and the bar's value are Qt's own.
+void zugang_geaendert(const TControl& control, const zugangs_aenderung& aenderung) {
+  if (!QAccessible::isActive() || aenderung.item >= 0) {
+    return;
+  }
+  using art_t = zugangs_aenderung::art_t;
+  const zugangs_angaben a = control.beschreiben();
+  if (a.rolle == zugangs_angaben::rolle_t::text) {
+    QAccessibleTextUpdateEvent ereignis(zugang_von(control), 0, als_qstring(aenderung.vorher),
+                                        als_qstring(a.inhalt()));
+    QAccessible::updateAccessibility(&ereignis);
+  } else if (aenderung.art == art_t::zustand) {
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent ereignis(zugang_von(control), checked);
+    QAccessible::updateAccessibility(&ereignis);
+  } else if (aenderung.art == art_t::name || aenderung.art == art_t::beschreibung) {
+    QAccessibleEvent ereignis(zugang_von(control), aenderung.art == art_t::name
+                                                       ? QAccessible::NameChanged
+                                                       : QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&ereignis);
   }
 }
 
-void zugang_markierung_melden(const TShape& shape) {
-  if (QAccessible::isActive()) {
-    QAccessible::State checked;
-    checked.checked = true;
-    QAccessibleStateChangeEvent aenderung(zugang_von(shape), checked);
-    QAccessible::updateAccessibility(&aenderung);
-  }
-}
+}  // namespace backend

@@ -1,12 +1,10 @@
-#include "toolkit/plattform.h"
-
 #include <QFontMetrics>
 
 #include "fenster.h"
 #include "textvorrat.h"
-#include "zugang.h"
+#include "toolkit/backend.h"
 
-namespace plattform {
+namespace backend {
 
 // A label takes the size Qt's own label gives its text: the text's bounding box, left-aligned,
 // tabs expanded. Laying out a text is the costly part, so each is measured once.
@@ -27,16 +25,4 @@ int zeilen_hoehe(const TFont& font) {
   return QFontMetrics(qt_schrift(font)).height();
 }
 
-void text_geaendert(const TLabel& label, const std::string& vorher) {
-  zugang_text_melden(label, vorher);
-}
-
-void markierung_geaendert(const TShape& shape) {
-  zugang_markierung_melden(shape);
-}
-
-void grafik_entfernt(const TGraphicControl& control) {
-  zugang_vergessen(control);
-}
-
-}  // namespace plattform
+}  // namespace backend
