@@ -67,9 +67,8 @@ class Steuerelemente : public QObject {
   Q_OBJECT
 
  private slots:
-  void leiste_schreibt_begrenzt_und_meldet_nur_aenderungen();
-  void radiogruppe_meldet_nur_einen_wechsel();
-  void radiogruppe_laedt_ohne_ereignis();
+  void leiste_zeigt_die_begrenzte_position();
+  void radiogruppe_zeigt_die_wahl_und_nimmt_klicks();
   void lampe_malt_abgerundetes_quadrat();
   void lampe_malt_nur_bei_neuer_farbe_neu();
   void beschriftung_passt_sich_dem_text_an();
@@ -78,66 +77,34 @@ class Steuerelemente : public QObject {
   void schrift_nimmt_die_flaeche_die_es_gibt();
 };
 
-void Steuerelemente::leiste_schreibt_begrenzt_und_meldet_nur_aenderungen() {
+// The shared layer's rules hold on the null backend (tests/toolkit); here Qt's widgets show
+// what it decided, and a click on a radio item is a choice.
+void Steuerelemente::leiste_zeigt_die_begrenzte_position() {
   TForm form;
   auto* leiste = new TScrollBar(&form);
   leiste->SetMax(255);
-  QList<int> beim_melden;
-  std::vector<TObject*> absender;
-  leiste->OnChange = [&](TObject* Sender) {
-    beim_melden << leiste->Position();
-    absender.push_back(Sender);
-  };
-
   leiste->SetPosition(300);
-  leiste->SetPosition(255);
-  leiste->SetPosition(-4);
-  leiste->SetPosition(0);
+  QCOMPARE(qt<QScrollBar>(leiste)->maximum(), 255);
+  QCOMPARE(qt<QScrollBar>(leiste)->value(), 255);
   leiste->SetPosition(17);
-
-  // Clamped, raised before the write returns with the new position in place, once a change.
-  QCOMPARE(beim_melden, QList<int>({255, 0, 17}));
-  QCOMPARE(absender, std::vector<TObject*>(3, leiste));
   QCOMPARE(qt<QScrollBar>(leiste)->value(), 17);
 }
 
-void Steuerelemente::radiogruppe_meldet_nur_einen_wechsel() {
+void Steuerelemente::radiogruppe_zeigt_die_wahl_und_nimmt_klicks() {
   TForm form;
   auto* gruppe = new TRadioGroup(&form);
-  gruppe->SetItems({"a", "b", "c"});
-  gruppe->SetItemIndex(0);
-  QList<int> beim_melden;
-  std::vector<TObject*> absender;
-  gruppe->OnClick = [&](TObject* Sender) {
-    beim_melden << gruppe->ItemIndex();
-    absender.push_back(Sender);
-  };
-
-  gruppe->SetItemIndex(2);
-  gruppe->SetItemIndex(2);
-  knopf(gruppe, 1)->click();
-  knopf(gruppe, 1)->click();
-
-  QCOMPARE(beim_melden, QList<int>({2, 1}));
-  QCOMPARE(absender, std::vector<TObject*>(2, gruppe));
-  QCOMPARE(gruppe->ItemIndex(), 1);
-  QVERIFY(knopf(gruppe, 1)->isChecked());
-  QVERIFY(!knopf(gruppe, 2)->isChecked() && !knopf(gruppe, 0)->isChecked());
-}
-
-// A form description may give ItemIndex before Items; neither raises OnClick.
-void Steuerelemente::radiogruppe_laedt_ohne_ereignis() {
-  TForm form;
-  auto* gruppe = new TRadioGroup(&form);
-  int meldungen = 0;
-  gruppe->OnClick = [&](TObject*) { ++meldungen; };
   gruppe->SetItemIndex(1);
-  QCOMPARE(meldungen, 0);  // there is no item 1 yet: nothing is chosen
-  gruppe->SetItems({"x", "y"});
-  QCOMPARE(gruppe->ItemIndex(), 1);
+  gruppe->SetItems({"a", "b", "c"});
   QVERIFY(knopf(gruppe, 1)->isChecked());
-  QVERIFY(!knopf(gruppe, 0)->isChecked());
-  QCOMPARE(meldungen, 0);
+  QVERIFY(!knopf(gruppe, 0)->isChecked() && !knopf(gruppe, 2)->isChecked());
+  QList<int> beim_melden;
+  gruppe->OnClick = [&](TObject*) { beim_melden << gruppe->ItemIndex(); };
+  gruppe->SetItemIndex(2);
+  knopf(gruppe, 0)->click();
+  knopf(gruppe, 0)->click();
+  QCOMPARE(beim_melden, QList<int>({2, 0}));
+  QVERIFY(knopf(gruppe, 0)->isChecked());
+  QVERIFY(!knopf(gruppe, 1)->isChecked() && !knopf(gruppe, 2)->isChecked());
 }
 
 // The box paints the marker at its place: the grab of that place is the marker.

@@ -173,6 +173,9 @@ void zugang_geaendert(const TControl& control, const zugangs_aenderung& aenderun
   if (aenderung.item >= 0) {
     angabe += " " + std::to_string(aenderung.item);
   }
+  if (!aenderung.vorher.empty()) {
+    angabe += " vorher " + aenderung.vorher;
+  }
   notieren("zugang_geaendert", &control, angabe);
 }
 void grafik_entfernt(const TGraphicControl& control) {
