@@ -1,9 +1,11 @@
 // The Windows scroll bar's pointer mechanism on a real bar, driven as a backend drives it, with
 // a timer whose clock the test moves on: the whole of a hold takes no real time.
-#include <QTest>
+#include <doctest/doctest.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "toolkit/form.h"
@@ -80,12 +82,12 @@ struct leiste_unter_test final : leisten_zeiger::umgebung {
   }
 
   // Each write that changed the position, as "time:position", in order.
-  QString schreibzeiten() const {
-    QStringList texte;
+  std::string schreibzeiten() const {
+    std::string texte;
     for (const auto& [zeit, position] : geschrieben) {
-      texte << QStringLiteral("%1:%2").arg(zeit).arg(position);
+      texte += (texte.empty() ? "" : " ") + std::to_string(zeit) + ':' + std::to_string(position);
     }
-    return texte.join(' ');
+    return texte;
   }
 
   std::vector<int> positionen() const {
@@ -112,43 +114,19 @@ aussehen_folge folge(teil t, bool gedrueckt, bool bewegt, bool losgelassen) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(teil)
-Q_DECLARE_METATYPE(std::vector<handlung>)
-Q_DECLARE_METATYPE(std::vector<double>)
-Q_DECLARE_METATYPE(std::vector<int>)
-Q_DECLARE_METATYPE(aussehen_folge)
-
-class Leiste : public QObject {
-  Q_OBJECT
-
- private slots:
-  void teil_unter_dem_zeiger_data();
-  void teil_unter_dem_zeiger();
-  void gehalten_wiederholt_data();
-  void gehalten_wiederholt();
-  void gedrueckt_aussehen_data();
-  void gedrueckt_aussehen();
-  void griff_ziehen_data();
-  void griff_ziehen();
-  void ziehen_erreicht_jede_position_der_leiste();
-  void nur_ein_druck_des_linken_knopfs();
-};
+// Each row of a table runs as a subcase of its own, named after the row, on a bar of its own.
 
 // The edges of each part, with the thumb at the start, in the middle and at the end, and on a
 // bar whose range is a single value.
-void Leiste::teil_unter_dem_zeiger_data() {
-  QTest::addColumn<int>("max");
-  QTest::addColumn<int>("position");
-  QTest::addColumn<double>("x");
-  QTest::addColumn<teil>("erwartet");
-  QTest::addColumn<int>("griff_links");
-  const struct {
+TEST_CASE("teil_unter_dem_zeiger") {
+  struct fall {
     const char* name;
     int max, position;
     double x;
     teil erwartet;
     int griff_links;
-  } faelle[] = {
+  };
+  const fall faelle[] = {
       {"links vor der leiste", 7, 3, -5, teil::links, 40},
       {"linker pfeil, erstes pixel", 7, 3, 0, teil::links, 40},
       {"linker pfeil, letztes pixel", 7, 3, 9.9, teil::links, 40},
@@ -170,107 +148,107 @@ void Leiste::teil_unter_dem_zeiger_data() {
       {"ein wert: rinne rechts", 0, 0, 20, teil::rinne_rechts, 10},
       {"ein wert: pfeil links", 0, 0, 9.9, teil::links, 10},
   };
-  for (const auto& f : faelle) {
-    QTest::newRow(f.name) << f.max << f.position << f.x << f.erwartet << f.griff_links;
+  for (const fall& f : faelle) {
+    SUBCASE(f.name) {
+      leiste_unter_test t(f.position, f.max);
+      CHECK(t.zeiger.griff_links() == f.griff_links);
+      CHECK(t.zeiger.teil_bei(f.x) == f.erwartet);
+    }
   }
 }
 
-void Leiste::teil_unter_dem_zeiger() {
-  QFETCH(int, max);
-  QFETCH(int, position);
-  QFETCH(double, x);
-  QFETCH(teil, erwartet);
-  QFETCH(int, griff_links);
-  leiste_unter_test t(position, max);
-  QCOMPARE(t.zeiger.griff_links(), griff_links);
-  QCOMPARE(t.zeiger.teil_bei(x), erwartet);
-}
-
 // Each row starts at time 0; the writes as "time:position".
-void Leiste::gehalten_wiederholt_data() {
-  QTest::addColumn<int>("position");
-  QTest::addColumn<std::vector<handlung>>("handlungen");
-  QTest::addColumn<QString>("geschrieben");
-  QTest::newRow("rechter pfeil: sofort, nach 200, dann alle 50, bis zum loslassen")
-      << 0 << std::vector{druck(95), warte(300), los(), warte(500)} << "0:1 200:2 250:3 300:4";
-  QTest::newRow("linker pfeil zurueck")
-      << 7 << std::vector{druck(5), warte(260), los(), warte(500)} << "0:6 200:5 250:4";
-  QTest::newRow("am ende des bereichs bleibt er stehen")
-      << 5 << std::vector{druck(95), warte(1000)} << "0:6 200:7";
-  QTest::newRow("am anfang des bereichs bleibt er stehen")
-      << 1 << std::vector{druck(5), warte(1000)} << "0:0";
-  QTest::newRow("zeiger verlaesst den pfeil und kehrt zurueck")
-      << 0 << std::vector{druck(95), warte(100), zug(50), warte(200), zug(95), warte(100)}
-      << "0:1 350:2 400:3";
-  QTest::newRow("auf dem anderen pfeil geht er nicht zurueck")
-      << 3 << std::vector{druck(95), zug(5), warte(500)} << "0:4";
-  QTest::newRow("neuer druck beginnt mit 200 ms")
-      << 0 << std::vector{druck(95), warte(220), los(), druck(5), warte(200)}
-      << "0:1 200:2 220:1 420:0";
-  QTest::newRow("rinne rechts, bis der griff den zeiger erreicht")
-      << 0 << std::vector{druck(55), warte(1000)} << "0:1 200:2 250:3 300:4";
-  QTest::newRow("rinne links, bis der griff den zeiger erreicht")
-      << 7 << std::vector{druck(25), warte(1000)} << "0:6 200:5 250:4 300:3 350:2 400:1";
-  QTest::newRow("rinne: der griff folgt dem zeiger weiter")
-      << 0 << std::vector{druck(55), warte(300), zug(75), warte(500)}
-      << "0:1 200:2 250:3 300:4 350:5 400:6";
-  QTest::newRow("rinne: zeiger auf der anderen seite des griffs")
-      << 3 << std::vector{druck(75), warte(100), zug(15), warte(500)} << "0:4";
-  QTest::newRow("ein zweiter druck, solange einer gehalten wird, zaehlt nicht")
-      << 3 << std::vector{druck(95), druck(5), warte(200), los()} << "0:4 200:5";
-}
-
-void Leiste::gehalten_wiederholt() {
-  QFETCH(int, position);
-  QFETCH(std::vector<handlung>, handlungen);
-  QFETCH(QString, geschrieben);
-  leiste_unter_test t(position);
-  t.spielen(handlungen);
-  QCOMPARE(t.schreibzeiten(), geschrieben);
-  // Held, the bar keeps waking, at an end too; released, it waits for nothing.
-  const auto letzte = std::find_if(handlungen.rbegin(), handlungen.rend(), [](const handlung& h) {
-    return h.art == handlung::druecken || h.art == handlung::loslassen;
-  });
-  QCOMPARE(t.faellig.has_value(), letzte->art == handlung::druecken);
+TEST_CASE("gehalten_wiederholt") {
+  struct fall {
+    const char* name;
+    int position;
+    std::vector<handlung> handlungen;
+    std::string geschrieben;
+  };
+  const fall faelle[] = {
+      {"rechter pfeil: sofort, nach 200, dann alle 50, bis zum loslassen",
+       0,
+       {druck(95), warte(300), los(), warte(500)},
+       "0:1 200:2 250:3 300:4"},
+      {"linker pfeil zurueck", 7, {druck(5), warte(260), los(), warte(500)}, "0:6 200:5 250:4"},
+      {"am ende des bereichs bleibt er stehen", 5, {druck(95), warte(1000)}, "0:6 200:7"},
+      {"am anfang des bereichs bleibt er stehen", 1, {druck(5), warte(1000)}, "0:0"},
+      {"zeiger verlaesst den pfeil und kehrt zurueck",
+       0,
+       {druck(95), warte(100), zug(50), warte(200), zug(95), warte(100)},
+       "0:1 350:2 400:3"},
+      {"auf dem anderen pfeil geht er nicht zurueck", 3, {druck(95), zug(5), warte(500)}, "0:4"},
+      {"neuer druck beginnt mit 200 ms",
+       0,
+       {druck(95), warte(220), los(), druck(5), warte(200)},
+       "0:1 200:2 220:1 420:0"},
+      {"rinne rechts, bis der griff den zeiger erreicht",
+       0,
+       {druck(55), warte(1000)},
+       "0:1 200:2 250:3 300:4"},
+      {"rinne links, bis der griff den zeiger erreicht",
+       7,
+       {druck(25), warte(1000)},
+       "0:6 200:5 250:4 300:3 350:2 400:1"},
+      {"rinne: der griff folgt dem zeiger weiter",
+       0,
+       {druck(55), warte(300), zug(75), warte(500)},
+       "0:1 200:2 250:3 300:4 350:5 400:6"},
+      {"rinne: zeiger auf der anderen seite des griffs",
+       3,
+       {druck(75), warte(100), zug(15), warte(500)},
+       "0:4"},
+      {"ein zweiter druck, solange einer gehalten wird, zaehlt nicht",
+       3,
+       {druck(95), druck(5), warte(200), los()},
+       "0:4 200:5"},
+  };
+  for (const fall& f : faelle) {
+    SUBCASE(f.name) {
+      leiste_unter_test t(f.position);
+      t.spielen(f.handlungen);
+      CHECK(t.schreibzeiten() == f.geschrieben);
+      // Held, the bar keeps waking, at an end too; released, it waits for nothing.
+      const auto letzte =
+          std::find_if(f.handlungen.rbegin(), f.handlungen.rend(), [](const handlung& h) {
+            return h.art == handlung::druecken || h.art == handlung::loslassen;
+          });
+      CHECK(t.faellig.has_value() == (letzte->art == handlung::druecken));
+    }
+  }
 }
 
 // The look of the pressed part after the press, a move and the release; no other part changes.
-void Leiste::gedrueckt_aussehen_data() {
-  QTest::addColumn<double>("druck_x");
-  QTest::addColumn<double>("zug_x");
-  QTest::addColumn<aussehen_folge>("aussehen");
-  QTest::newRow("rechter pfeil, zeiger bleibt darauf")
-      << 95.0 << 91.0 << folge(teil::rechts, true, true, false);
-  QTest::newRow("rechter pfeil, zeiger in die rinne")
-      << 95.0 << 50.0 << folge(teil::rechts, true, false, false);
-  QTest::newRow("linker pfeil, zeiger auf den anderen")
-      << 5.0 << 95.0 << folge(teil::links, true, false, false);
-  QTest::newRow("griff, gezogen") << 45.0 << 70.0 << folge(teil::griff, true, true, false);
-  QTest::newRow("rinne: sieht nie gedrueckt aus") << 75.0 << 80.0 << aussehen_folge(3);
-}
-
-void Leiste::gedrueckt_aussehen() {
-  QFETCH(double, druck_x);
-  QFETCH(double, zug_x);
-  QFETCH(aussehen_folge, aussehen);
-  leiste_unter_test t(3);
-  aussehen_folge gesehen;
-  t.zeiger.druecken(druck_x);
-  gesehen.push_back(t.gezeigt);
-  t.zeiger.bewegen(zug_x);
-  gesehen.push_back(t.gezeigt);
-  t.zeiger.loslassen();
-  gesehen.push_back(t.gezeigt);
-  QCOMPARE(gesehen, aussehen);
+TEST_CASE("gedrueckt_aussehen") {
+  struct fall {
+    const char* name;
+    double druck_x, zug_x;
+    aussehen_folge aussehen;
+  };
+  const fall faelle[] = {
+      {"rechter pfeil, zeiger bleibt darauf", 95, 91, folge(teil::rechts, true, true, false)},
+      {"rechter pfeil, zeiger in die rinne", 95, 50, folge(teil::rechts, true, false, false)},
+      {"linker pfeil, zeiger auf den anderen", 5, 95, folge(teil::links, true, false, false)},
+      {"griff, gezogen", 45, 70, folge(teil::griff, true, true, false)},
+      {"rinne: sieht nie gedrueckt aus", 75, 80, aussehen_folge(3)},
+  };
+  for (const fall& f : faelle) {
+    SUBCASE(f.name) {
+      leiste_unter_test t(3);
+      aussehen_folge gesehen;
+      t.zeiger.druecken(f.druck_x);
+      gesehen.push_back(t.gezeigt);
+      t.zeiger.bewegen(f.zug_x);
+      gesehen.push_back(t.gezeigt);
+      t.zeiger.loslassen();
+      gesehen.push_back(t.gezeigt);
+      CHECK(gesehen == f.aussehen);
+    }
+  }
 }
 
 // Moves one after the other after a press on the thumb; the positions each one wrote.
-void Leiste::griff_ziehen_data() {
-  QTest::addColumn<int>("max");
-  QTest::addColumn<int>("position");
-  QTest::addColumn<double>("druck_x");
-  QTest::addColumn<std::vector<double>>("zuege");
-  QTest::addColumn<std::vector<int>>("geschrieben");
+TEST_CASE("griff_ziehen") {
   std::vector<double> nach_rechts;
   for (double x = 16; x <= 95; ++x) {
     nach_rechts.push_back(x);
@@ -279,39 +257,38 @@ void Leiste::griff_ziehen_data() {
   for (double x = 84; x >= 0; --x) {
     nach_links.push_back(x);
   }
-  QTest::newRow("nach rechts, jede position auf dem weg")
-      << 7 << 0 << 15.0 << nach_rechts << std::vector{1, 2, 3, 4, 5, 6, 7};
-  QTest::newRow("nach links, jede position auf dem weg")
-      << 7 << 7 << 85.0 << nach_links << std::vector{6, 5, 4, 3, 2, 1, 0};
-  QTest::newRow("ueber die enden hinaus")
-      << 7 << 3 << 45.0 << std::vector{500.0, -500.0, -600.0} << std::vector{7, 0};
-  QTest::newRow("am linken rand gefasst")
-      << 7 << 3 << 40.0 << std::vector{40.0, 44.0, 45.0, 46.0} << std::vector{4};
-  QTest::newRow("am rechten rand gefasst")
-      << 7 << 3 << 49.5 << std::vector{49.5, 44.5, 44.25} << std::vector{2};
-  QTest::newRow("ein wert: nichts zu schreiben")
-      << 0 << 0 << 15.0 << std::vector{50.0, 95.0, -5.0} << std::vector<int>{};
-}
-
-void Leiste::griff_ziehen() {
-  QFETCH(int, max);
-  QFETCH(int, position);
-  QFETCH(double, druck_x);
-  QFETCH(std::vector<double>, zuege);
-  QFETCH(std::vector<int>, geschrieben);
-  leiste_unter_test t(position, max);
-  t.zeiger.druecken(druck_x);
-  for (const double x : zuege) {
-    t.zeiger.bewegen(x);
+  struct fall {
+    const char* name;
+    int max, position;
+    double druck_x;
+    std::vector<double> zuege;
+    std::vector<int> geschrieben;
+  };
+  const fall faelle[] = {
+      {"nach rechts, jede position auf dem weg", 7, 0, 15, nach_rechts, {1, 2, 3, 4, 5, 6, 7}},
+      {"nach links, jede position auf dem weg", 7, 7, 85, nach_links, {6, 5, 4, 3, 2, 1, 0}},
+      {"ueber die enden hinaus", 7, 3, 45, {500, -500, -600}, {7, 0}},
+      {"am linken rand gefasst", 7, 3, 40, {40, 44, 45, 46}, {4}},
+      {"am rechten rand gefasst", 7, 3, 49.5, {49.5, 44.5, 44.25}, {2}},
+      {"ein wert: nichts zu schreiben", 0, 0, 15, {50, 95, -5}, {}},
+  };
+  for (const fall& f : faelle) {
+    SUBCASE(f.name) {
+      leiste_unter_test t(f.position, f.max);
+      t.zeiger.druecken(f.druck_x);
+      for (const double x : f.zuege) {
+        t.zeiger.bewegen(x);
+      }
+      t.zeiger.loslassen();
+      t.warten(1000);
+      CHECK(t.positionen() == f.geschrieben);
+    }
   }
-  t.zeiger.loslassen();
-  t.warten(1000);
-  QCOMPARE(t.positionen(), geschrieben);
 }
 
 // The window's bar, 442 by 17 over 0..255: a drag pixel by pixel from its start to beyond its
 // end writes each position once, in order.
-void Leiste::ziehen_erreicht_jede_position_der_leiste() {
+TEST_CASE("ziehen_erreicht_jede_position_der_leiste") {
   leiste_unter_test t(0, 255, 442, 17);
   t.zeiger.druecken(25);
   for (double x = 25; x <= 460; ++x) {
@@ -321,23 +298,21 @@ void Leiste::ziehen_erreicht_jede_position_der_leiste() {
   for (int i = 0; i < 255; ++i) {
     jede[i] = i + 1;
   }
-  QCOMPARE(t.positionen(), jede);
+  CHECK(t.positionen() == jede);
 }
 
 // Only the left button starts anything, and only while nothing is held; after the release
 // a press is taken again.
-void Leiste::nur_ein_druck_des_linken_knopfs() {
+TEST_CASE("nur_ein_druck_des_linken_knopfs") {
   using knopf = leisten_zeiger::knopf;
   for (const double x : {5.0, 45.0, 75.0}) {
+    CAPTURE(x);
     leiste_unter_test t(3);
-    QVERIFY(t.zeiger.nimmt_an(knopf::links));
-    QVERIFY(!t.zeiger.nimmt_an(knopf::anderer));
+    CHECK(t.zeiger.nimmt_an(knopf::links));
+    CHECK(!t.zeiger.nimmt_an(knopf::anderer));
     t.zeiger.druecken(x);
-    QVERIFY(!t.zeiger.nimmt_an(knopf::links));
+    CHECK(!t.zeiger.nimmt_an(knopf::links));
     t.zeiger.loslassen();
-    QVERIFY(t.zeiger.nimmt_an(knopf::links));
+    CHECK(t.zeiger.nimmt_an(knopf::links));
   }
 }
-
-QTEST_MAIN(Leiste)
-#include "test_leiste.moc"
