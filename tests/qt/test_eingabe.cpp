@@ -1,7 +1,12 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "fenster.h"
@@ -40,6 +45,48 @@ adresse werte_von(const oktett_werte& werte) {
 
 enum aktion { taste_rechts, taste_links, block_klicken, adresse_klicken, reset_klicken };
 
+// The input scenarios that the window's tests play on every platform, each through its own
+// input (tests/support/eingabe_szenarien.json, whose "legende" says what each field means).
+QJsonObject szenario_tabelle() {
+  QFile datei(QStringLiteral(EINGABE_SZENARIEN));
+  if (!datei.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  return QJsonDocument::fromJson(datei.readAll()).object();
+}
+
+// An address a step expects, with the bar's position where it names it.
+adresse als_adresse(const QJsonValue& wert, int position) {
+  adresse oktette;
+  for (std::size_t b = 0; b < oktette.size(); ++b) {
+    const QJsonValue oktett = wert[static_cast<qsizetype>(b)];
+    oktette[b] = oktett == "position" ? position : oktett.toInt();
+  }
+  return oktette;
+}
+
+Qt::Key szenario_taste(const QString& name) {
+  static const std::map<QString, Qt::Key> tasten = {
+      {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
+      {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+      {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+  return tasten.at(name);
+}
+
+// What the window stood at before a step: the bar and each group's choice.
+struct stand {
+  int position;
+  int adressen;
+  int bloecke;
+};
+
+// How often each event ran in a step.
+struct ereignisse {
+  int leiste = 0;
+  int adressen = 0;
+  int bloecke = 0;
+};
+
 }  // namespace
 
 class Eingabe : public QObject {
@@ -54,6 +101,8 @@ class Eingabe : public QObject {
   void ereignisketten();
   void leiste_data();
   void leiste();
+  void szenarien_data();
+  void szenarien();
   void ziehen_von_0_bis_255_laedt_bei_jeder_position();
   void adresse_und_block_mit_der_tastatur();
   void reset_mit_der_leertaste();
@@ -63,6 +112,12 @@ class Eingabe : public QObject {
   void zustand_herstellen(int adresse_index, int block_index, const adresse& ip,
                           const adresse& maske);
   int gewaehlter_wert() const;
+  TRadioGroup* gruppe(const QString& name) const;
+  QString fokus_name() const;
+  void fokus_nach(const QString& ziel);
+  void schritt_eingeben(const QJsonObject& schritt, QPoint& zeiger);
+  QString schritt_abweichung(const QJsonObject& schritt) const;
+  QString ereignis_abweichung(const stand& vorher, const ereignisse& gelaufen, int laeufe) const;
 
   std::optional<fenster> f;
 };
@@ -212,31 +267,13 @@ void Eingabe::leiste_data() {
     const char* eingabe;
     int nachher;
   } faelle[] = {
-      {"Left steps down", 5, "Left", 4},
-      {"Up steps down", 5, "Up", 4},
-      {"Page Up steps down by 1", 5, "PageUp", 4},
-      {"Right steps up", 5, "Right", 6},
-      {"Down steps up", 5, "Down", 6},
-      {"Page Down steps up by 1", 5, "PageDown", 6},
-      {"Home jumps to 0", 100, "Home", 0},
-      {"End jumps to 255", 100, "End", 255},
       {"left arrow button", 5, "SubLine", 4},
       {"right arrow button", 5, "AddLine", 6},
       {"trough left of the thumb", 100, "SubPage", 99},
       {"trough right of the thumb", 100, "AddPage", 101},
-      {"wheel notch away from you", 100, "WheelUp", 99},
-      {"wheel notch towards you", 100, "WheelDown", 101},
       {"middle button does nothing", 100, "MiddleAddPage", 100},
       {"right button does nothing", 100, "RightAddPage", 100},
-      {"Left at 0", 0, "Left", 0},
-      {"Up at 0", 0, "Up", 0},
-      {"Page Up at 0", 0, "PageUp", 0},
-      {"Home at 0", 0, "Home", 0},
       {"left arrow button at 0", 0, "SubLine", 0},
-      {"Right at 255", 255, "Right", 255},
-      {"Down at 255", 255, "Down", 255},
-      {"Page Down at 255", 255, "PageDown", 255},
-      {"End at 255", 255, "End", 255},
       {"right arrow button at 255", 255, "AddLine", 255},
   };
   for (const auto& fall : faelle) {
@@ -254,20 +291,11 @@ void Eingabe::leiste() {
   vorher_mitschreiben(f->ScrollBar1->OnChange, [&](TObject*) { ++aenderungen; });
   laeufe_zaehlen zaehler;
 
-  const std::pair<const char*, Qt::Key> tasten[] = {
-      {"Left", Qt::Key_Left},   {"Up", Qt::Key_Up},     {"PageUp", Qt::Key_PageUp},
-      {"Right", Qt::Key_Right}, {"Down", Qt::Key_Down}, {"PageDown", Qt::Key_PageDown},
-      {"Home", Qt::Key_Home},   {"End", Qt::Key_End}};
   const std::pair<const char*, QStyle::SubControl> teile[] = {
       {"SubLine", QStyle::SC_ScrollBarSubLine},
       {"AddLine", QStyle::SC_ScrollBarAddLine},
       {"SubPage", QStyle::SC_ScrollBarSubPage},
       {"AddPage", QStyle::SC_ScrollBarAddPage}};
-  for (const auto& [name, taste] : tasten) {
-    if (eingabe == name) {
-      QTest::keyClick(leiste, taste);
-    }
-  }
   for (const auto& [name, teil] : teile) {
     const QPoint mitte = teil_rechteck(leiste, teil).center();
     if (eingabe == name) {
@@ -278,13 +306,6 @@ void Eingabe::leiste() {
       QTest::mouseClick(leiste, Qt::RightButton, {}, mitte);
     }
   }
-  if (eingabe.startsWith("Wheel")) {
-    const QPoint mitte = leiste->rect().center();
-    const int drehung = eingabe == "WheelUp" ? 120 : -120;
-    QWheelEvent rad(mitte, leiste->mapToGlobal(mitte), {}, {0, drehung}, Qt::NoButton, {},
-                    Qt::NoScrollPhase, false);
-    QApplication::sendEvent(leiste, &rad);
-  }
 
   QCOMPARE(f->ScrollBar1->Position(), nachher);
   QCOMPARE(leiste->value(), nachher);
@@ -292,6 +313,168 @@ void Eingabe::leiste() {
   const int erwartet = nachher == vorher ? 0 : 1;
   QCOMPARE(aenderungen, erwartet);
   QCOMPARE(zaehler.feld.aufrufe, erwartet);
+}
+
+TRadioGroup* Eingabe::gruppe(const QString& name) const {
+  return name == "adressen" ? f->adressen : f->bloecke;
+}
+
+// Where the focus is, as the Tab order names it.
+QString Eingabe::fokus_name() const {
+  QWidget* fokus = QApplication::focusWidget();
+  if (fokus == f->leiste()) {
+    return "ScrollBar1";
+  }
+  for (const char* name : {"adressen", "bloecke"}) {
+    if (fokus && fokus->parentWidget() == qt(gruppe(name))) {
+      return name;
+    }
+  }
+  return fokus ? fokus->objectName() : QString();
+}
+
+// Tab or Shift+Tab until the focus is on `ziel`: the bar, a button or a group's chosen item.
+void Eingabe::fokus_nach(const QString& ziel) {
+  static const QStringList reihe = {"ScrollBar1", "adressen", "bloecke", "Button1", "Button2"};
+  for (qsizetype i = 0; i < reihe.size() && fokus_name() != ziel; ++i) {
+    const bool zurueck = reihe.indexOf(ziel) < reihe.indexOf(fokus_name());
+    QTest::keyClick(QApplication::focusWidget(), zurueck ? Qt::Key_Backtab : Qt::Key_Tab);
+  }
+}
+
+// A step's input as Qt delivers a user's: keys to the focused widget, the wheel's event and
+// the left button's to the bar, a click to a radio item.
+void Eingabe::schritt_eingeben(const QJsonObject& schritt, QPoint& zeiger) {
+  QScrollBar* leiste = f->leiste();
+  const QPoint mitte = leiste->rect().center();
+  const std::map<QString, QPoint> orte = {
+      {"griff", teil_rechteck(leiste, QStyle::SC_ScrollBarSlider).center()},
+      {"mitte", mitte},
+      {"rechts_daneben", {leiste->width() + 20, mitte.y()}},
+      {"linker_pfeil", teil_rechteck(leiste, QStyle::SC_ScrollBarSubLine).center()},
+      {"rechter_pfeil", teil_rechteck(leiste, QStyle::SC_ScrollBarAddLine).center()}};
+  if (schritt.contains("taste")) {
+    fokus_nach(schritt.value("gruppe").toString("ScrollBar1"));
+    QTest::keyClick(QApplication::focusWidget(), szenario_taste(schritt["taste"].toString()));
+  } else if (schritt.contains("rad")) {
+    QWheelEvent rad(mitte, leiste->mapToGlobal(mitte), {}, {0, schritt["rad"].toInt()},
+                    Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(leiste, &rad);
+  } else if (schritt.contains("klicken")) {
+    klicken(leiste, orte.at(schritt["klicken"].toString()));
+  } else if (schritt.contains("waehlen")) {
+    const QJsonArray wahl = schritt["waehlen"].toArray();
+    waehlen(gruppe(wahl[0].toString()), wahl[1].toInt());
+  }
+  if (schritt.contains("druecken")) {
+    zeiger = orte.at(schritt["druecken"].toString());
+    QTest::mousePress(leiste, Qt::LeftButton, {}, zeiger);
+  }
+  if (schritt.contains("bewegen")) {
+    zeiger = orte.at(schritt["bewegen"].toString());
+    QMouseEvent bewegung(QEvent::MouseMove, zeiger, leiste->mapToGlobal(zeiger), Qt::NoButton,
+                         Qt::LeftButton, {});
+    QApplication::sendEvent(leiste, &bewegung);
+  }
+  if (schritt.contains("loslassen")) {
+    QTest::mouseRelease(leiste, Qt::LeftButton, {}, zeiger);
+  }
+}
+
+// What of the window differs from what a step expects: the bar, the choices, the values
+// stored and shown, and after a key in a group the focus on its chosen item; empty if nothing.
+QString Eingabe::schritt_abweichung(const QJsonObject& schritt) const {
+  const int position = f->ScrollBar1->Position();
+  const QJsonArray zwischen = schritt["position_zwischen"].toArray();
+  const int von = zwischen.isEmpty() ? schritt["position"].toInt() : zwischen[0].toInt();
+  const int bis = zwischen.isEmpty() ? von : zwischen[1].toInt();
+  if (position < von || position > bis || f->leiste()->value() != position) {
+    return QString("the bar at %1, shown at %2").arg(position).arg(f->leiste()->value());
+  }
+  for (const char* name : {"adressen", "bloecke"}) {
+    const TRadioGroup* g = gruppe(name);
+    const int index = schritt[name].toInt();
+    for (int i = 0; i < static_cast<int>(g->Items().size()); ++i) {
+      if (g->ItemIndex() != index || knopf(g, i)->isChecked() != (i == index)) {
+        return QString("%1: item %2 chosen, item %3 checked: %4")
+            .arg(name)
+            .arg(g->ItemIndex())
+            .arg(i)
+            .arg(knopf(g, i)->isChecked());
+      }
+    }
+  }
+  const adresse ip = als_adresse(schritt["ip"], position);
+  const adresse maske = als_adresse(schritt["maske"], position);
+  if (werte_von(ip_werte) != ip || werte_von(maske_werte) != maske) {
+    return "other values stored";
+  }
+  const QString anzeige = anzeige_abweichung(ip, maske);
+  if (!anzeige.isEmpty()) {
+    return anzeige;
+  }
+  const QString fokus_gruppe = schritt["gruppe"].toString();
+  if (!fokus_gruppe.isEmpty() &&
+      QApplication::focusWidget() != knopf(gruppe(fokus_gruppe), schritt[fokus_gruppe].toInt())) {
+    return "the focus on " + fokus_name();
+  }
+  return {};
+}
+
+// A step raises each event once if it changed what the event reports, else not at all, and
+// refreshes the panels once for each change of the bar.
+QString Eingabe::ereignis_abweichung(const stand& vorher, const ereignisse& gelaufen,
+                                     int laeufe) const {
+  const ereignisse erwartet = {f->ScrollBar1->Position() != vorher.position,
+                               f->adressen->ItemIndex() != vorher.adressen,
+                               f->bloecke->ItemIndex() != vorher.bloecke};
+  if (gelaufen.leiste != erwartet.leiste || gelaufen.adressen != erwartet.adressen ||
+      gelaufen.bloecke != erwartet.bloecke || laeufe != erwartet.leiste) {
+    return QString("events: the bar's %1, the addresses' %2, the blocks' %3, %4 refreshes")
+        .arg(gelaufen.leiste)
+        .arg(gelaufen.adressen)
+        .arg(gelaufen.bloecke)
+        .arg(laeufe);
+  }
+  return {};
+}
+
+void Eingabe::szenarien_data() {
+  QTest::addColumn<QString>("sitzung");
+  QTest::newRow("tastatur") << "tastatur";
+  QTest::newRow("maus") << "maus";
+}
+
+// The session's scenarios from the window as it opens, each step checked on the window and on
+// the events it raised.
+void Eingabe::szenarien() {
+  QFETCH(QString, sitzung);
+  QVERIFY(f->aktiv());
+  const QJsonArray liste = szenario_tabelle()[sitzung].toArray();
+  QVERIFY(!liste.isEmpty());
+  ereignisse gelaufen;
+  vorher_mitschreiben(f->ScrollBar1->OnChange, [&](TObject*) { ++gelaufen.leiste; });
+  vorher_mitschreiben(f->adressen->OnClick, [&](TObject*) { ++gelaufen.adressen; });
+  vorher_mitschreiben(f->bloecke->OnClick, [&](TObject*) { ++gelaufen.bloecke; });
+  QPoint zeiger;
+  for (const QJsonValue& szenario : liste) {
+    const QJsonArray schritte = szenario["schritte"].toArray();
+    for (qsizetype i = 0; i < schritte.size(); ++i) {
+      const QJsonObject schritt = schritte[i].toObject();
+      const QString was = QString("%1, step %2: ").arg(szenario["name"].toString()).arg(i + 1);
+      const stand vorher = {f->ScrollBar1->Position(), f->adressen->ItemIndex(),
+                            f->bloecke->ItemIndex()};
+      gelaufen = {};
+      std::optional<laeufe_zaehlen> zaehler(std::in_place);
+      schritt_eingeben(schritt, zeiger);
+      const int laeufe = zaehler->feld.aufrufe;
+      zaehler.reset();
+      const QString ereignis = ereignis_abweichung(vorher, gelaufen, laeufe);
+      QVERIFY2(ereignis.isEmpty(), qPrintable(was + ereignis));
+      const QString abweichung = schritt_abweichung(schritt);
+      QVERIFY2(abweichung.isEmpty(), qPrintable(was + abweichung));
+    }
+  }
 }
 
 void Eingabe::ziehen_von_0_bis_255_laedt_bei_jeder_position() {

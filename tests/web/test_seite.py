@@ -9,6 +9,7 @@ CASE is one of the functions in FAELLE below."""
 import functools
 import http.server
 import json
+import os
 import pathlib
 import shutil
 import sys
@@ -18,6 +19,9 @@ import time
 
 import seite_geometrie as g
 from cdp import SHIFT, Chromium, Fehler, warten_bis
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import eingabe_szenarien  # noqa: E402
 
 # The scroll bar's timing while an arrow or the trough is held, in seconds.
 ERSTE_VERZOEGERUNG, WIEDERHOLUNG = 0.2, 0.05
@@ -107,6 +111,7 @@ class Sitzung:
             seite.laden(url)
         self.modell = Modell()
         self.orte = json.loads(seite.auswerten(ORTE))
+        self.zeiger = None  # where the pointer was last moved to, with a button held
 
     # What the page says of itself.
     def zustand(self):
@@ -272,9 +277,68 @@ class Sitzung:
         self.ziehen(self.griff_mitte(self.modell.position), self.griff_mitte(wert), zeiger)
         self.modell.setzen(wert)
 
+    # The steps of the input scenarios (tests/support/eingabe_szenarien.json).
+    def fokus_nach(self, ziel):
+        """Tab or Shift+Tab until the focus is on `ziel`: the bar, a button or a group's chosen
+        item."""
+        while (jetzt := self.fokus().split(":")[0]) != ziel:
+            zurueck = REIHE.index(ziel) < REIHE.index(jetzt)
+            naechstes = REIHE[REIHE.index(jetzt) + (-1 if zurueck else 1)]
+            if naechstes in ("adressen", "bloecke"):
+                naechstes += f":{self.zustand()[naechstes]}"
+            self.fokus_auf(naechstes, modifiers=SHIFT if zurueck else 0)
+
+    def schritt_eingeben(self, schritt):
+        b, _ = self.leisten_masse()
+        orte = {"griff": lambda: self.griff_mitte(self.wert()),
+                "mitte": lambda: self.leiste(b / 2), "rechts_daneben": lambda: self.leiste(b + 20)}
+        if "taste" in schritt:
+            self.fokus_nach(schritt.get("gruppe", "ScrollBar1"))
+            self.seite.taste(SZENARIO_TASTEN[schritt["taste"]])
+        elif "rad" in schritt:
+            self.seite.rad(*self.leiste(b / 2), -schritt["rad"] * PIXEL_JE_RASTE / RASTE)
+        elif "klicken" in schritt:
+            pfeile = {"linker_pfeil": self.links_pfeil, "rechter_pfeil": self.rechts_pfeil}
+            self.tippen(pfeile[schritt["klicken"]]())
+        elif "waehlen" in schritt:
+            self.tippen(self.knopf(*schritt["waehlen"]))
+        if "druecken" in schritt:
+            self.zeiger = orte[schritt["druecken"]]()
+            self.seite.druecken(*self.zeiger)
+        if "bewegen" in schritt:
+            self.zeiger = orte[schritt["bewegen"]]()
+            self.seite.maus("mouseMoved", *self.zeiger)
+        if "loslassen" in schritt:
+            self.seite.loslassen(*self.zeiger)
+
+    def schritt_pruefen(self, schritt, erwartet, _unveraendert, was):
+        """The page as the step expects it: the bar's value, the choices, the addresses on a
+        screenshot and in the fields; after a key in a group, the focus on its chosen item. The
+        model takes what the table says."""
+        von, bis = erwartet.get("position_zwischen", [erwartet.get("position")] * 2)
+        warten_bis(lambda: von <= self.wert() <= bis or self.wert(), was)
+        self.modell.werte = list(eingabe_szenarien.adressen(erwartet, self.wert()))
+        self.modell.adresse, self.modell.block = erwartet["adressen"], erwartet["bloecke"]
+        self.zeigt(was)
+        if "gruppe" in schritt:
+            gruppe = schritt["gruppe"]
+            pruefen(self.fokus() == f"{gruppe}:{erwartet[gruppe]}",
+                    f"{was}: the focus on {self.fokus()}")
+
+    def szenarien_spielen(self, sitzung, vorher=None):
+        eingabe_szenarien.spielen(sitzung, self.schritt_eingeben, self.schritt_pruefen, vorher)
+
 
 LEISTEN_TASTEN = {"ArrowLeft": -1, "ArrowUp": -1, "PageUp": -1,
                   "ArrowRight": 1, "ArrowDown": 1, "PageDown": 1}
+# The scenarios' keys as the page's keyboard names them.
+SZENARIO_TASTEN = {"Left": "ArrowLeft", "Right": "ArrowRight", "Up": "ArrowUp",
+                   "Down": "ArrowDown", "PageUp": "PageUp", "PageDown": "PageDown",
+                   "Home": "Home", "End": "End"}
+# The Tab order of the page's controls.
+REIHE = ("ScrollBar1", "adressen", "bloecke", "Button1", "Button2")
+# A notch of the scenarios' wheel, and what Chromium gives for it in pixels.
+RASTE, PIXEL_JE_RASTE = 120, 100
 
 
 def start(s):
@@ -335,24 +399,9 @@ def tastatur(s):
         s.fokus_auf(ziel, modifiers=SHIFT)
     s.fokus_auf("ScrollBar1", modifiers=SHIFT)
 
-    # Each key from where the one before left the bar; at the ends it holds.
-    for taste in ("End", "ArrowRight", "PageDown", "ArrowDown", "ArrowLeft", "ArrowUp",
-                  "PageUp", "ArrowDown", "ArrowRight", "PageDown", "Home", "ArrowLeft",
-                  "ArrowUp", "PageUp", "PageDown", "ArrowDown"):
-        s.tasten(taste)
-        warten_bis(lambda: s.wert() == s.modell.position or s.wert(),
-                   f"{taste} to {s.modell.position}")
-    s.zeigt("the bar's keys")
-
-    # Arrows move the choice and wrap round at both ends; each block loads its value.
-    s.fokus_auf("adressen:0")
-    s.fokus_auf("bloecke:0")
-    for taste, block in (("ArrowUp", 3), ("ArrowDown", 0), ("ArrowRight", 1), ("ArrowLeft", 0)):
-        s.seite.taste(taste)
-        s.modell.block = block
-        s.zeigt(f"{taste} chooses block {block + 1}")
-    s.fokus_auf("adressen:0", modifiers=SHIFT)
-    s.fokus_auf("ScrollBar1", modifiers=SHIFT)
+    # Every key of the bar; the groups' arrows, which wrap round.
+    s.szenarien_spielen("tastatur")
+    s.fokus_nach("ScrollBar1")
 
     # 192.168.1.10.
     s.tasten("End", *["ArrowLeft"] * 63)
@@ -404,39 +453,9 @@ def maus(s):
     pruefen(all(s.seite.auswerten("menues")), "the browser's menu kept away")
     s.zeigt("right and middle buttons")
 
-    s.tippen(s.rechts_pfeil())
-    s.modell.schieben(1)
-    s.zeigt("a click on the right arrow")
-
-    # A wheel notch is one step, towards the user a step up; so is the notch of a wheel that
-    # reports less, as some systems give 53 pixels.
-    for delta, schritt in ((100, 1), (100, 1), (-100, -1), (53, 1), (-53, -1)):
-        s.seite.rad(*s.leiste(b / 2), delta)
-        s.modell.schieben(schritt)
-        warten_bis(lambda: s.wert() == s.modell.position or s.wert(), f"wheel {delta}")
-    # Lines (Firefox's wheel) and pages (a system set to scroll a page a notch), which
-    # Chromium's input pipeline never gives: synthetic wheel events on the bar. A notch is one
-    # event of as many lines as the system scrolls for it, 3, or 6 as Firefox doubles them.
-    for modus, delta, schritt in ((1, 3, 1), (1, 6, 1), (1, -6, -1), (2, 1, 1), (2, -1, -1)):
-        s.seite.auswerten(
-            "document.querySelector('[data-name=ScrollBar1] .griff').dispatchEvent(new WheelEvent("
-            f"'wheel', {{deltaY: {delta}, deltaMode: {modus}, bubbles: true, cancelable: true}}))")
-        s.modell.schieben(schritt)
-        warten_bis(lambda: s.wert() == s.modell.position or s.wert(),
-                   f"wheel {delta} in mode {modus}")
-    s.zeigt("the wheel")
-
-    halten(s)
-
-    # The thumb dragged halfway shows the values it passes while it is held.
-    s.seite.druecken(*s.griff_mitte(s.modell.position))
-    s.seite.maus("mouseMoved", *s.leiste(b / 2))
-    warten_bis(lambda: 100 < s.wert() < 155 or s.wert(), "a middle value while dragging")
-    s.seite.maus("mouseMoved", *s.leiste(b + 20))
-    s.modell.setzen(255)
-    s.zeigt("the thumb dragged past the right end, still held")
-    s.seite.loslassen(*s.leiste(b + 20))
-    s.zeigt("the thumb let go")
+    # The right arrow, the wheel by notches and by parts of one, the thumb dragged, the chosen
+    # items clicked; before the drag, what only the page's wheel and pointer have.
+    s.szenarien_spielen("maus", vorher={"ziehen": lambda: rad_und_halten(s)})
 
     # 192.168.1.10: 63 clicks on the left arrow, 87 into the trough, one on the right arrow, ten
     # into the trough.
@@ -509,6 +528,28 @@ def maus(s):
     s.orte = json.loads(s.seite.auswerten(ORTE))
     s.tippen(s.mitte("Button1"))
     warten_bis(lambda: s.fokus() == "Button1" or s.fokus(), "the focus on the clicked button")
+
+
+def rad_und_halten(s):
+    """The notch of a wheel that reports less, as some systems give 53 pixels, is one step;
+    so are lines and pages; then the arrows and the trough held."""
+    b, _ = s.leisten_masse()
+    for delta, schritt in ((53, 1), (-53, -1)):
+        s.seite.rad(*s.leiste(b / 2), delta)
+        s.modell.schieben(schritt)
+        warten_bis(lambda: s.wert() == s.modell.position or s.wert(), f"wheel {delta}")
+    # Lines (Firefox's wheel) and pages (a system set to scroll a page a notch), which
+    # Chromium's input pipeline never gives: synthetic wheel events on the bar. A notch is one
+    # event of as many lines as the system scrolls for it, 3, or 6 as Firefox doubles them.
+    for modus, delta, schritt in ((1, 3, 1), (1, 6, 1), (1, -6, -1), (2, 1, 1), (2, -1, -1)):
+        s.seite.auswerten(
+            "document.querySelector('[data-name=ScrollBar1] .griff').dispatchEvent(new WheelEvent("
+            f"'wheel', {{deltaY: {delta}, deltaMode: {modus}, bubbles: true, cancelable: true}}))")
+        s.modell.schieben(schritt)
+        warten_bis(lambda: s.wert() == s.modell.position or s.wert(),
+                   f"wheel {delta} in mode {modus}")
+    s.zeigt("the wheel")
+    halten(s)
 
 
 def wiederholung_messen(s):

@@ -2,12 +2,16 @@
 // the form (client size, where its client area lies on the screen, the window's rectangle
 // with its frame: left, top, width, height, and the system's colours of a window's background
 // and of disabled text, as 0xRRGGBB), then every window in it with its parent, class,
-// text, place, style, check state and whether it has the focus.
+// text, place, style, check state, a scroll bar's position and whether it has the focus.
 // The program's graphic controls have no window; the test finds them in screenshots.
 // Usage: auskunft.exe TITLE; exit code 1 when no such window is open.
 //        auskunft.exe TITLE --fortlaufend: for each line it reads, the report (nothing when no
 //        such window is open) and an empty line, until its input ends. One program answers a
-//        whole test: a Wine process takes a quarter of a second to start.
+//        whole test: a Wine process takes a quarter of a second to start. A line "rad N"
+//        first turns the mouse wheel by N 120ths of a notch, away from the user when positive,
+//        as a mouse's or a touchpad's driver tells Windows of it (SendInput): Windows sends
+//        the window under the pointer a WM_MOUSEWHEEL of that delta. X has no wheel that
+//        turns by part of a notch.
 //        auskunft.exe TITLE --ende: the program file of the process that has the window, once
 //        a handle holds that process, then its exit code when it has ended; exit code 1 when
 //        no such window is open or its end stays unknown. A program that the shell started
@@ -16,6 +20,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -39,17 +45,18 @@ void fenster_zeigen(HWND hwnd, const umfrage& u) {
   wchar_t text[256] = L"";
   SendMessageW(hwnd, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
   const bool knopf = lstrcmpiW(klasse, L"Button") == 0;
+  const bool leiste = lstrcmpiW(klasse, L"ScrollBar") == 0;
   std::printf(
       "{\"hwnd\": %llu, \"eltern\": %llu, \"klasse\": %s, \"text\": %s, \"x\": %ld, \"y\": %ld, "
       "\"b\": %ld, \"h\": %ld, \"sx\": %ld, \"sy\": %ld, \"stil\": %lu, \"haken\": %d, "
-      "\"fokus\": %s}\n",
+      "\"position\": %d, \"fokus\": %s}\n",
       static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)),
       static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(GetParent(hwnd))),
       json_text(klasse).c_str(), json_text(text).c_str(), r.left, r.top, r.right - r.left,
       r.bottom - r.top, bildschirm.x, bildschirm.y,
       static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)),
       knopf ? static_cast<int>(SendMessageW(hwnd, BM_GETCHECK, 0, 0)) : -1,
-      hwnd == u.fokus ? "true" : "false");
+      leiste ? GetScrollPos(hwnd, SB_CTL) : -1, hwnd == u.fokus ? "true" : "false");
 }
 
 // A COLORREF (0x00BBGGRR) as 0xRRGGBB.
@@ -117,6 +124,15 @@ bool ende_abwarten(const wchar_t* titel) {
   return geendet;
 }
 
+// A turn of the wheel, given to Windows as the input of a mouse.
+void rad_drehen(int drehung) {
+  INPUT eingabe{};
+  eingabe.type = INPUT_MOUSE;
+  eingabe.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  eingabe.mi.mouseData = static_cast<DWORD>(drehung);
+  SendInput(1, &eingabe, sizeof eingabe);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -131,6 +147,9 @@ int wmain(int argc, wchar_t** argv) {
   }
   char zeile[16];
   while (std::fgets(zeile, sizeof zeile, stdin)) {
+    if (std::strncmp(zeile, "rad ", 4) == 0) {
+      rad_drehen(std::atoi(zeile + 4));
+    }
     berichten(argv[1]);
     std::printf("\n");
     std::fflush(stdout);

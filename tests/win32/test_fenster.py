@@ -21,6 +21,7 @@ import xml.etree.ElementTree as ET
 from Xlib import X, display, protocol
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import eingabe_szenarien  # noqa: E402
 import xwd_bild  # noqa: E402
 from warten import warten_bis  # noqa: E402
 
@@ -70,6 +71,19 @@ ROT, WEISS = (255, 0, 0), (255, 255, 255)
 THEMA = r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager"
 
 PANELS = ("IP-Adresse", "Subnetzmaske", "Ergebnis der logischen UND's")
+# The radio groups as the input scenarios name them: their boxes' captions and their items.
+GRUPPEN = {"adressen": ("IP-Adresse", (" IP-Adresse", "Subnetzmaske")),
+           "bloecke": ("Bl\u00f6cke", ("1. Block", "2. Block", "3. Block", "4. Block"))}
+# The Tab order, and the scenarios' keys as xdotool names them.
+REIHE = ("ScrollBar1", "adressen", "bloecke", "Reset", "schlie\u00dfen")
+SZENARIO_TASTEN = {"Left": "Left", "Right": "Right", "Up": "Up", "Down": "Down",
+                   "PageUp": "Prior", "PageDown": "Next", "Home": "Home", "End": "End"}
+# A notch of the wheel in its delta (WHEEL_DELTA), and the X buttons of a notch up and down.
+RASTE = 120
+RAD_HOCH, RAD_RUNTER = 4, 5
+# Time for the program to do what a step that changes nothing must not: nothing shows when
+# it has taken the input.
+NICHTS_ABWARTEN = 0.3
 
 
 def pruefen(bedingung, text):
@@ -200,9 +214,10 @@ class Sitzung:
         """A length at 96 dots per inch on this screen."""
         return skaliert(laenge, self.dpi)
 
-    # What Windows knows: the form, then its windows.
-    def stand(self):
-        self.auskunft.stdin.write("\n")
+    # What Windows knows: the form, then its windows; first, a wheel turned (auskunft.exe's
+    # "rad N") when asked.
+    def stand(self, vorher=""):
+        self.auskunft.stdin.write(vorher + "\n")
         self.auskunft.stdin.flush()
         zeilen = []
         for zeile in iter(self.auskunft.stdout.readline, "\n"):
@@ -302,6 +317,104 @@ class Sitzung:
             warten_bis(lambda: self.fokus()["hwnd"] != vorher["hwnd"] or
                        f"focus stays on {vorher}",
                        f"{taste} moves the focus")
+
+    def item_klicken(self, gruppe, text):
+        item = self.item(gruppe, text)
+        self.klicken(self.client(item, self.s(8), item["h"] // 2))
+
+    # The steps of the input scenarios (tests/support/eingabe_szenarien.json).
+    def fokus_name(self):
+        """Where the focus was at the last report, as REIHE names it."""
+        f = next(f for f in self.fenster if f["fokus"])
+        if f["klasse"] == "ScrollBar":
+            return "ScrollBar1"
+        box = self.eltern(f)["text"]
+        return next((g for g, (titel, _) in GRUPPEN.items() if titel == box), f["text"])
+
+    def fokus_nach(self, ziel):
+        """Tab or Shift+Tab until the focus is on `ziel`: the bar, a button or a group's chosen
+        item."""
+        while (jetzt := self.fokus_name()) != ziel:
+            self.fokus_wechseln("shift+Tab" if REIHE.index(ziel) < REIHE.index(jetzt) else "Tab")
+
+    def rad(self, drehung):
+        """The wheel over the bar: whole notches as X's wheel buttons, which Wine turns into
+        WM_MOUSEWHEEL; a part of a notch, which X cannot give, through Windows' own input."""
+        leiste = self.leiste()
+        self.zeigen(self.mitte(leiste))
+        if drehung % RASTE:
+            self.stand(f"rad {drehung}")
+        else:
+            xdotool("click", "--repeat", abs(drehung) // RASTE, "--delay", 30,
+                    RAD_HOCH if drehung > 0 else RAD_RUNTER)
+
+    def schritt_eingeben(self, schritt):
+        """A step's input, at the places the last report gives."""
+        leiste = self.leiste()
+        h, b, p = leiste["h"], leiste["b"], leiste["position"]
+        # Arrows and thumb as wide as the bar is high.
+        orte = {"griff": self.client(leiste, h + h // 2 + (b - 3 * h) * p // 255, h // 2),
+                "mitte": self.mitte(leiste),
+                "rechts_daneben": self.client(leiste, b + self.s(20), h // 2),
+                "linker_pfeil": self.client(leiste, h // 2, h // 2),
+                "rechter_pfeil": self.client(leiste, b - h // 2, h // 2)}
+        if "taste" in schritt:
+            self.fokus_nach(schritt.get("gruppe", "ScrollBar1"))
+            self.tasten(SZENARIO_TASTEN[schritt["taste"]])
+        elif "rad" in schritt:
+            self.rad(schritt["rad"])
+        elif "klicken" in schritt:
+            self.klicken(orte[schritt["klicken"]])
+        elif "waehlen" in schritt:
+            titel, items = GRUPPEN[schritt["waehlen"][0]]
+            self.item_klicken(titel, items[schritt["waehlen"][1]])
+        if "druecken" in schritt:
+            self.zeigen(orte[schritt["druecken"]])
+            xdotool("mousedown", 1)
+        if "bewegen" in schritt:
+            self.zeigen(orte[schritt["bewegen"]])
+        if "loslassen" in schritt:
+            xdotool("mouseup", 1)
+
+    def zustand_abweichung(self, erwartet, fokus_gruppe=None):
+        """What of the bar's position, the choices, the fields and the focus on a group's
+        chosen item differs from what a step expects; True if nothing."""
+        self.stand()
+        position = self.leiste()["position"]
+        von, bis = erwartet.get("position_zwischen", [erwartet.get("position")] * 2)
+        if not von <= position <= bis:
+            return f"the bar at {position}"
+        for gruppe, (titel, items) in GRUPPEN.items():
+            box = self.eines(titel, "Eingabeseite")
+            gewaehlt = [f["text"] for f in self.fenster if f["eltern"] == box["hwnd"] and
+                        f["haken"] == 1]
+            if gewaehlt != [items[erwartet[gruppe]]]:
+                return f"{titel}: {gewaehlt} chosen"
+        ip, maske = eingabe_szenarien.adressen(erwartet, position)
+        und = [a & b for a, b in zip(ip, maske)]
+        for panel, werte in zip(PANELS, (ip, maske, und)):
+            soll = [str(w) for w in werte] + [format(w, "X") for w in werte]
+            if self.felder(panel) != soll:
+                return f"{panel} fields {self.felder(panel)}, expected {soll}"
+        if fokus_gruppe:
+            titel, items = GRUPPEN[fokus_gruppe]
+            f = self.fokus()
+            if (self.eltern(f)["text"], f["text"]) != (titel, items[erwartet[fokus_gruppe]]):
+                return f"the focus on {f}"
+        return True
+
+    def schritt_pruefen(self, schritt, erwartet, unveraendert, was):
+        """The window as the step expects it, on what Windows reports; a key in a group leaves
+        the focus on the chosen item, which Wine gives the next key."""
+        if unveraendert:
+            time.sleep(NICHTS_ABWARTEN)
+        warten_bis(lambda: self.zustand_abweichung(erwartet, schritt.get("gruppe")), was)
+
+    def szenarien_spielen(self, sitzung):
+        """The scenarios of a session, each checked on a screenshot at its end."""
+        eingabe_szenarien.spielen(
+            sitzung, self.schritt_eingeben, self.schritt_pruefen,
+            danach=lambda e, _: self.zeigt(*eingabe_szenarien.adressen(e, e["position"])))
 
     def schliessen_lassen(self):
         """The window's close command, as a window manager sends it."""
@@ -575,22 +688,9 @@ def tastatur(s, foto):
             s.tasten(taste)
             warten_bis(lambda: fokus_text() == ziel or fokus_text(), f"{taste} to {ziel}")
 
-    # Each key on the bar, from where the one before left it; the ends hold.
-    for taste, wert in (("End", 255), ("Right", 255), ("Next", 255), ("Left", 254), ("Up", 253),
-                        ("Prior", 252), ("Down", 253), ("Right", 254), ("Next", 255),
-                        ("Home", 0), ("Left", 0), ("Up", 0), ("Prior", 0), ("Next", 1),
-                        ("Down", 2)):
-        s.tasten(taste)
-        s.ip_feld(wert)
-
-    # Arrows move the choice and wrap round at both ends.
-    s.fokus_wechseln("Tab", "Tab")
-    for taste, block in (("Up", "4. Block"), ("Down", "1. Block"), ("Right", "2. Block"),
-                         ("Left", "1. Block")):
-        s.fokus_wechseln(taste)
-        warten_bis(lambda: s.gewaehlt("Bl\u00f6cke") == [block] or s.gewaehlt("Bl\u00f6cke"),
-                   f"{taste} chooses {block}")
-    s.fokus_wechseln("shift+Tab", "shift+Tab")
+    # Every key of the bar; the groups' arrows, which wrap round.
+    s.szenarien_spielen("tastatur")
+    s.fokus_nach("ScrollBar1")
 
     # 192.168.1.10: each block chosen by an arrow key in the blocks' group.
     naechster_block = ("Tab", "Tab", "Down", "shift+Tab", "shift+Tab")
@@ -645,12 +745,8 @@ def maus(s, foto):
     rinne_links = s.client(leiste, hoehe + s.s(4), hoehe // 2)
     rinne_rechts = s.client(leiste, leiste["b"] - hoehe - s.s(4), hoehe // 2)
 
-    def item_klicken(gruppe, text):
-        item = s.item(gruppe, text)
-        s.klicken(s.client(item, s.s(8), item["h"] // 2))
-
     def block(nummer):
-        item_klicken("Bl\u00f6cke", f"{nummer}. Block")
+        s.item_klicken("Bl\u00f6cke", f"{nummer}. Block")
 
     # Only the left button acts: the others neither step nor open a menu.
     vorher = sichtbare_fenster()
@@ -659,25 +755,10 @@ def maus(s, foto):
     s.klicken(rinne_rechts, knopf=3)
     time.sleep(1)
     pruefen(sichtbare_fenster() == vorher, "no menu opened")
-    s.klicken(rechts_pfeil)
-    s.ip_feld(1)
 
-    # A wheel notch is one step: up a step left.
-    s.zeigen(s.mitte(leiste))
-    for knopf, wert in ((5, 2), (5, 3), (4, 2)):
-        xdotool("click", knopf)
-        s.ip_feld(wert)
-
-    # The thumb dragged halfway shows the values it passes before it is let go.
-    s.zeigen(griff_start)
-    xdotool("mousedown", 1)
-    s.zeigen(s.mitte(leiste))
-    warten_bis(lambda: (s.stand() and 100 < int(s.felder(PANELS[0])[0]) < 155) or
-               s.felder(PANELS[0])[0], "a middle value while dragging")
-    s.zeigen(rechts_aussen)
-    s.ip_feld(255)
-    xdotool("mouseup", 1)
-    s.ip_feld(255)
+    # The right arrow, the wheel by notches and by parts of one, the thumb dragged, the chosen
+    # items clicked.
+    s.szenarien_spielen("maus")
 
     # 192.168.1.10: 63 steps on the left arrow, 87 into the trough, one on the right arrow, ten
     # into the trough.
@@ -694,7 +775,7 @@ def maus(s, foto):
 
     # 255.255.255.0: the thumb dragged to the right end in blocks 1 to 3; the mask starts on
     # block 1, and choosing the chosen item changes nothing.
-    item_klicken("IP-Adresse", "Subnetzmaske")
+    s.item_klicken("IP-Adresse", "Subnetzmaske")
     warten_bis(lambda: s.gewaehlt("Bl\u00f6cke") == ["1. Block"] or s.gewaehlt("Bl\u00f6cke"),
                "the mask starts on block 1")
     for nummer in (1, 2, 3):

@@ -4,7 +4,7 @@ nothing but Windows' own DLLs, with the main icon, the application manifest (whi
 aware of each monitor's scale) and the German version information built in; shipped without
 symbols, debug information or the time of its making, but naming the file beside it that keeps
 the first two.
-Usage: pe_pruefen.py PROGRAM.exe PROGRAM-debug.exe VERSION LICENSE ICON.ico"""
+Usage: pe.py PROGRAM.exe PROGRAM-debug.exe VERSION LICENSE ICON.ico"""
 
 import os
 import struct

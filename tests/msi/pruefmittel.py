@@ -1,5 +1,6 @@
-"""What the Windows tests read from the source tree and from an installer package, and how
-they ask Wine's Windows (inside mit-wine.sh): its installer, its folders, the program's window."""
+"""What the Windows release's tests read from the source tree and from an installer package,
+and how they ask Wine's Windows (inside mit-wine.sh): its installer, its folders, the
+program's window."""
 
 import json
 import ntpath

@@ -5,7 +5,7 @@ installed for all users, with the program under Program Files, a shortcut in the
 in its window "Form1", and the entry that "Apps and features" shows; removed without a trace;
 replaced by a later version but not by an earlier one. At the end it lists what the
 installations left in the Wine prefix.
-Usage (inside mit-wine.sh): msi_installation.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico
+Usage (inside mit-wine.sh): installation.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico
                             MSI_BAUEN AUSKUNFT.exe"""
 
 import filecmp

@@ -5,7 +5,7 @@ its licence under Program Files and a shortcut in the Start menu of all users, l
 product under "Apps and features" with its publisher, version and icon, and replaces earlier
 versions.
 Built again from the same files, elsewhere and later, it is the same package, byte for byte.
-Usage: msi_inhalt.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico MSI_BAUEN"""
+Usage: inhalt.py PACKAGE.msi PROGRAM.exe VERSION LICENSE ICON.ico MSI_BAUEN"""
 
 import calendar
 import filecmp

@@ -3,7 +3,7 @@
 # one built from the same sources is kept), runs Debian's own checkers over it, unpacks it as
 # dpkg would install it, checks what it declares and carries, and starts the program the way
 # the desktop's menu entry does.
-# Usage: pruefen.sh FOLDER PROJECT_VERSION APP_ID E2E_DRIVER
+# Usage: paket.sh FOLDER PROJECT_VERSION APP_ID E2E_DRIVER
 set -euo pipefail
 ordner=$1
 version=$2
@@ -14,7 +14,7 @@ fehler() { echo "$*" >&2; exit 1; }
 
 ablage=$(mktemp -d)
 trap 'rm -rf "$ablage"' EXIT
-paket=$("$hier/../../../scripts/paket-bauen" "$ordner")
+paket=$("$hier/../../scripts/paket-bauen" "$ordner")
 [[ $paket == */subnetzmaske_${version}_*.deb ]] ||
   fehler "package $paket does not carry the project's version $version"
 
@@ -75,4 +75,4 @@ befehl=$(sed -n 's/^Exec=//p' "$eintrag")
 
 # The menu entry's command, found on the PATH of the unpacked system.
 programm=$(PATH="$wurzel/usr/bin" command -v "$befehl")
-"$hier/../../support/mit-xvfb.sh" "$treiber" startet_mit_nullen_und_ignoriert_argumente "$programm"
+"$hier/../support/mit-xvfb.sh" "$treiber" startet_mit_nullen_und_ignoriert_argumente "$programm"
