@@ -29,11 +29,11 @@ struct knopf_fenster final : TWinControl::Fenster {
 }  // namespace
 
 // Never BS_DEFPUSHBUTTON: Enter clicks no button, Space the one with the focus.
-TButton::TButton(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<knopf_fenster>(
-      *this, kind_fenster(parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP)));
+TWinControl::Fenster* backend::machen(TButton& knopf) {
+  return new knopf_fenster(knopf,
+                           kind_fenster(knopf.Parent(), L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP));
 }
 
-void TButton::caption_zeigen() {
-  SetWindowTextW(fenster().hwnd, breit(caption_).c_str());
+void backend::caption_zeigen(const TButton& knopf) {
+  SetWindowTextW(hwnd_von(&knopf), breit(knopf.Caption()).c_str());
 }

@@ -23,16 +23,16 @@ struct feld_fenster final : TWinControl::Fenster {
 
 }  // namespace
 
-TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<feld_fenster>(
-      *this, kind_fenster(parent, L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)));
+TWinControl::Fenster* backend::machen(TEdit& feld) {
+  return new feld_fenster(
+      feld, kind_fenster(feld.Parent(), L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
 }
 
-void TEdit::text_zeigen() {
-  // Windows itself tells screen readers of an edit control's new value (EVENT_OBJECT_VALUECHANGE).
-  SetWindowTextW(fenster().hwnd, breit(text_).c_str());
+// Windows itself tells screen readers of an edit control's new value (EVENT_OBJECT_VALUECHANGE).
+void backend::text_zeigen(const TEdit& feld) {
+  SetWindowTextW(hwnd_von(&feld), breit(feld.Text()).c_str());
 }
 
-void TEdit::enabled_zeigen() {
-  EnableWindow(fenster().hwnd, enabled_);
+void backend::enabled_zeigen(const TEdit& feld) {
+  EnableWindow(hwnd_von(&feld), feld.Enabled());
 }

@@ -1,20 +1,23 @@
 #pragma once
 
-// The Win32 backend's side of the control layer: the hooks toolkit/README.md lists, on user32,
-// gdi32, comctl32 6 and oleacc:
-// - TWinControl: the window (an HWND) behind each windowed control, its place, its font
-//   (WM_SETFONT) and the painting of its graphic controls, double-buffered;
-// - TForm (a top-level window of its own class), TGroupBox (BUTTON, BS_GROUPBOX),
-//   TRadioGroup (a group box with BS_AUTORADIOBUTTON items), TScrollBar (SCROLLBAR),
-//   TButton (BUTTON, BS_PUSHBUTTON), TEdit (EDIT), TApplication (a message loop with
-//   IsDialogMessage);
-// - what the platform-free controls ask of it (plattform.h): text extents, and the
-//   WinEvents of labels, markers and the scroll bar;
-// - TCanvas over a GDI device context;
-// - what screen readers see of every control, graphic ones included (zugang.cpp).
-// Where it differs: Handle() is the HWND. The SCROLLBAR control turns keys and clicks into SB_
-// codes itself, which map onto the bar's actions; the dialog manager gives Tab, and the
-// radio items take their arrows themselves (TRadioGroup::weiter_waehlen).
+// The Win32 backend: what toolkit/backend.h declares, on user32, gdi32, comctl32 6 and oleacc:
+// - the window (an HWND) behind each windowed control, its place (a form's: its client area's
+//   size), its font (WM_SETFONT) and the painting of its graphic controls, double-buffered;
+// - the forms (a top-level window of a class of its own; closed, it is hidden and reports it
+//   with TForm::geschlossen), group boxes (BUTTON, BS_GROUPBOX), radio groups (a group box with
+//   BS_AUTORADIOBUTTON items, placed by item_flaeche below the caption's line), the scroll bar
+//   (SCROLLBAR), buttons (BUTTON, BS_PUSHBUTTON), fields (EDIT), and the message loop, with
+//   IsDialogMessage;
+// - text extents, and TCanvas over a GDI device context;
+// - what screen readers see of every control, graphic ones included, and the WinEvents that
+//   tell them of a change (zugang.cpp); a field's and the bar's new value Windows announces
+//   itself.
+// Where it differs: Handle() is the HWND; a window has no name of its own (name_zeigen shows
+// nothing), and screen readers keep nothing of a graphic control (grafik_entfernt drops
+// nothing). The dialog manager gives Tab; the bar's keys and the radio items' arrows are taken
+// from the windows before their classes see them and go to the controls' taste_gedrueckt,
+// while the SCROLLBAR control turns the mouse's clicks and drags into SB_ codes itself, which
+// map onto the bar's actions.
 // Every window is subclassed (SetWindowSubclass): a BUTTON group box keeps to itself what its
 // children tell it, so each container hands a child's WM_COMMAND, WM_HSCROLL and WM_CTLCOLOR*
 // back to the child's own Fenster.
@@ -31,7 +34,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/steuerelement.h"
+#include "toolkit/backend.h"
 
 class zugang_objekt;
 
@@ -69,7 +72,7 @@ struct behaelter_fenster : TWinControl::Fenster {
 };
 
 inline HWND hwnd_von(const TWinControl* control) {
-  return static_cast<HWND>(control->Handle());
+  return control->fenster().hwnd;
 }
 
 // The Fenster of a window of ours; null for other windows, such as a radio group's items.
@@ -105,13 +108,11 @@ HDC mess_dc(const TFont& font, UINT dpi);
 void platzieren(const TWinControl& control, bool malen);
 void schrift_setzen(const TWinControl& control, bool malen);
 
-class TForm;
-// A closed main form ends the message loop.
-void form_geschlossen(const TForm& form);
-
 // The height of a line of text in the font at `dpi`, in pixels.
 int zeilen_hoehe(const TFont& font, UINT dpi);
 
+// The window of a group box or a radio group: a BUTTON group box that holds other windows.
+HWND box_machen(const TWinControl& box);
 // A group box's caption, with the box repainted around it.
 void box_beschriften(HWND box, const std::string& caption);
 
@@ -120,8 +121,3 @@ void box_beschriften(HWND box, const std::string& caption);
 zugang_objekt* zugang_von(TWinControl& control);
 LRESULT zugang_antworten(TWinControl& control, WPARAM wparam);
 void zugang_trennen(zugang_objekt* objekt);
-
-// A WinEvent for a listening screen reader about the window's client object (CHILDID_SELF)
-// or one of its graphic controls: child id n + 1 is the n-th control in the window's
-// Controls(). Costs nothing when nobody listens.
-void zugang_melden(DWORD ereignis, HWND hwnd, LONG kind);

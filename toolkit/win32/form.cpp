@@ -142,27 +142,31 @@ UINT dpi_von(const TControl& control) {
       ->dpi;
 }
 
-TForm::TForm() : TWinControl(nullptr) {
-  fenster_einsetzen(std::make_unique<form_fenster>(*this, form_fenster_machen()));
+TWinControl::Fenster* backend::machen(TForm& form) {
+  return new form_fenster(form, form_fenster_machen());
 }
 
-void TForm::caption_zeigen() {
-  SetWindowTextW(fenster().hwnd, breit(caption_).c_str());
+void backend::caption_zeigen(const TForm& form) {
+  SetWindowTextW(hwnd_von(&form), breit(form.Caption()).c_str());
 }
 
-void TForm::Show() {
-  ShowWindow(fenster().hwnd, SW_SHOW);
-  UpdateWindow(fenster().hwnd);
+void backend::zeigen(TForm& form) {
+  ShowWindow(hwnd_von(&form), SW_SHOW);
+  UpdateWindow(hwnd_von(&form));
 }
 
-void TForm::Close() {
-  ShowWindow(fenster().hwnd, SW_HIDE);
-  form_geschlossen(*this);
+void backend::schliessen(TForm& form) {
+  ShowWindow(hwnd_von(&form), SW_HIDE);
+  form.geschlossen();
 }
 
-// The client area takes the size; Windows placed the window when it made it.
-void TForm::BoundsChanged(const TRect& /*vorher*/) {
-  const SIZE groesse = fenster_groesse(*this, dpi_von(*this));
-  SetWindowPos(fenster().hwnd, nullptr, 0, 0, groesse.cx, groesse.cy,
+// A form's client area takes the size; Windows placed the window when it made it.
+void backend::platz_zeigen(const TWinControl& control) {
+  if (control.Parent()) {
+    platzieren(control, true);
+    return;
+  }
+  const SIZE groesse = fenster_groesse(static_cast<const TForm&>(control), dpi_von(control));
+  SetWindowPos(hwnd_von(&control), nullptr, 0, 0, groesse.cx, groesse.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

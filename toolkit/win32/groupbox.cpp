@@ -2,6 +2,10 @@
 
 #include "fenster.h"
 
+HWND box_machen(const TWinControl& box) {
+  return kind_fenster(box.Parent(), L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
+}
+
 // The BUTTON class may paint a new caption at once, outside WM_PAINT; the box is painted again
 // whole, with its graphic controls.
 void box_beschriften(HWND box, const std::string& caption) {
@@ -9,11 +13,10 @@ void box_beschriften(HWND box, const std::string& caption) {
   ::InvalidateRect(box, nullptr, FALSE);
 }
 
-TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<behaelter_fenster>(
-      *this, kind_fenster(parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT)));
+TWinControl::Fenster* backend::machen(TGroupBox& box) {
+  return new behaelter_fenster(box, box_machen(box));
 }
 
-void TGroupBox::caption_zeigen() {
-  box_beschriften(fenster().hwnd, caption_);
+void backend::caption_zeigen(const TGroupBox& box) {
+  box_beschriften(hwnd_von(&box), box.Caption());
 }

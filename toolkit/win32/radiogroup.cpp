@@ -1,5 +1,6 @@
 #include "toolkit/radiogroup.h"
 
+#include <optional>
 #include <vector>
 
 #include "fenster.h"
@@ -7,9 +8,9 @@
 namespace {
 
 // The group's box and its items, BS_AUTORADIOBUTTON children in one column, the first with
-// WS_GROUP. The items take the arrow keys themselves and move the choice as the dialog manager
-// would, wrapping round: the dialog manager's own group search (GetNextDlgGroupItem) does not
-// reach into a group inside a box inside the form on Wine.
+// WS_GROUP. The items take the arrow keys themselves and hand them to the group, which moves
+// the choice as the dialog manager would: the dialog manager's own group search
+// (GetNextDlgGroupItem) does not reach into a group inside a box inside the form on Wine.
 struct gruppen_fenster final : behaelter_fenster {
   using behaelter_fenster::behaelter_fenster;
 
@@ -37,30 +38,19 @@ struct gruppen_fenster final : behaelter_fenster {
     return behaelter_fenster::nachricht(msg, wparam, lparam);
   }
 
-  // One column below the caption, the items spread evenly over the box's height; in pixels
-  // at the form's dpi.
+  // Below the caption, in pixels at the form's dpi.
   void anordnen(bool malen) const {
-    if (knoepfe.empty()) {
-      return;
-    }
     const UINT dpi = dpi_von(control);
-    const int rand = skaliert(8, dpi);
-    const int unten = skaliert(4, dpi);
     const int oben = zeilen_hoehe(control.Font(), dpi);
     RECT box;
     GetClientRect(hwnd, &box);
-    const int hoehe = (box.bottom - oben - unten) / static_cast<int>(knoepfe.size());
+    const TRect innen{0, oben, box.right,
+                      box.bottom - oben - skaliert(TRadioGroup::item_unten, dpi)};
+    const int rand = skaliert(TRadioGroup::item_rand, dpi);
     for (std::size_t i = 0; i < knoepfe.size(); ++i) {
-      MoveWindow(knoepfe[i], rand, oben + static_cast<int>(i) * hoehe, box.right - 2 * rand, hoehe,
-                 malen);
+      const TRect r = TRadioGroup::item_flaeche(innen, rand, i, knoepfe.size());
+      MoveWindow(knoepfe[i], r.Left, r.Top, r.Width, r.Height, malen);
     }
-  }
-
-  // An arrow key on an item: the next or previous item is chosen and takes the focus.
-  void pfeil(WPARAM taste) {
-    const int schritt = taste == VK_UP || taste == VK_LEFT ? -1 : 1;
-    const int neu = static_cast<TRadioGroup&>(control).weiter_waehlen(schritt);
-    SetFocus(knoepfe[static_cast<std::size_t>(neu)]);
   }
 
  private:
@@ -75,8 +65,23 @@ struct gruppen_fenster final : behaelter_fenster {
   }
 };
 
-bool ist_pfeil(WPARAM taste) {
-  return taste == VK_UP || taste == VK_DOWN || taste == VK_LEFT || taste == VK_RIGHT;
+gruppen_fenster& gruppe_von(const TRadioGroup& gruppe) {
+  return static_cast<gruppen_fenster&>(gruppe.fenster());
+}
+
+std::optional<TRadioGroup::taste> pfeil(WPARAM taste) {
+  switch (taste) {
+    case VK_UP:
+      return TRadioGroup::taste::hoch;
+    case VK_DOWN:
+      return TRadioGroup::taste::runter;
+    case VK_LEFT:
+      return TRadioGroup::taste::links;
+    case VK_RIGHT:
+      return TRadioGroup::taste::rechts;
+    default:
+      return std::nullopt;
+  }
 }
 
 constexpr UINT_PTR knopf_unterklasse = 1;
@@ -87,8 +92,8 @@ LRESULT CALLBACK knopf_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, U
     case WM_GETDLGCODE:
       return DefSubclassProc(hwnd, msg, wparam, lparam) | DLGC_WANTARROWS;
     case WM_KEYDOWN:
-      if (ist_pfeil(wparam)) {
-        reinterpret_cast<gruppen_fenster*>(daten)->pfeil(wparam);
+      if (const auto taste = pfeil(wparam)) {
+        reinterpret_cast<TRadioGroup*>(daten)->taste_gedrueckt(*taste);
         return 0;
       }
       break;
@@ -103,43 +108,43 @@ LRESULT CALLBACK knopf_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, U
 
 }  // namespace
 
-TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<gruppen_fenster>(
-      *this, kind_fenster(parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT)));
+TWinControl::Fenster* backend::machen(TRadioGroup& gruppe) {
+  return new gruppen_fenster(gruppe, box_machen(gruppe));
 }
 
-void TRadioGroup::caption_zeigen() {
-  box_beschriften(fenster().hwnd, caption_);
+void backend::caption_zeigen(const TRadioGroup& gruppe) {
+  box_beschriften(hwnd_von(&gruppe), gruppe.Caption());
 }
 
-void TRadioGroup::knoepfe_bauen() {
-  auto& gruppe = static_cast<gruppen_fenster&>(fenster());
-  for (HWND knopf : gruppe.knoepfe) {
+void backend::knoepfe_bauen(TRadioGroup& gruppe) {
+  gruppen_fenster& box = gruppe_von(gruppe);
+  for (HWND knopf : box.knoepfe) {
     DestroyWindow(knopf);
   }
-  gruppe.knoepfe.clear();
-  const auto schrift = reinterpret_cast<WPARAM>(gdi_schrift(Font(), dpi_von(*this)));
-  for (const std::string& item : items_) {
+  box.knoepfe.clear();
+  const auto schrift = reinterpret_cast<WPARAM>(gdi_schrift(gruppe.Font(), dpi_von(gruppe)));
+  for (const std::string& item : gruppe.Items()) {
     HWND knopf =
-        kind_fenster(this, L"BUTTON", BS_AUTORADIOBUTTON | (gruppe.knoepfe.empty() ? WS_GROUP : 0));
+        kind_fenster(&gruppe, L"BUTTON", BS_AUTORADIOBUTTON | (box.knoepfe.empty() ? WS_GROUP : 0));
     SetWindowTextW(knopf, breit(item).c_str());
     SendMessageW(knopf, WM_SETFONT, schrift, FALSE);
     SetWindowSubclass(knopf, knopf_proc, knopf_unterklasse, reinterpret_cast<DWORD_PTR>(&gruppe));
-    gruppe.knoepfe.push_back(knopf);
+    box.knoepfe.push_back(knopf);
   }
-  knopf_waehlen(item_index_);
-  gruppe.anordnen(true);
+  box.anordnen(true);
 }
 
-// Only the chosen item is a Tab stop, so that Tab enters the group on it. Screen readers hear
-// of each item's new state as of the group's child n + 1.
-void TRadioGroup::knopf_waehlen(int index) {
-  const std::vector<HWND>& knoepfe = static_cast<gruppen_fenster&>(fenster()).knoepfe;
+// Only the chosen item is a Tab stop, so that Tab enters the group on it.
+void backend::knopf_waehlen(const TRadioGroup& gruppe, int index) {
+  const std::vector<HWND>& knoepfe = gruppe_von(gruppe).knoepfe;
   for (std::size_t i = 0; i < knoepfe.size(); ++i) {
     const bool gewaehlt = static_cast<int>(i) == index;
     SendMessageW(knoepfe[i], BM_SETCHECK, gewaehlt ? BST_CHECKED : BST_UNCHECKED, 0);
     const LONG_PTR stil = GetWindowLongPtrW(knoepfe[i], GWL_STYLE);
     SetWindowLongPtrW(knoepfe[i], GWL_STYLE, gewaehlt ? stil | WS_TABSTOP : stil & ~WS_TABSTOP);
-    zugang_melden(EVENT_OBJECT_STATECHANGE, fenster().hwnd, static_cast<LONG>(i + 1));
   }
+}
+
+void backend::knopf_fokussieren(const TRadioGroup& gruppe, int index) {
+  SetFocus(gruppe_von(gruppe).knoepfe[static_cast<std::size_t>(index)]);
 }

@@ -1,15 +1,40 @@
 #include "toolkit/scrollbar.h"
 
+#include <optional>
 #include <utility>
 
 #include "fenster.h"
 
 namespace {
 
-// The standard scroll bar control. It tells its parent what the user did (WM_HSCROLL, handed
-// back here); each action becomes a write of the control's Position, which clamps and raises
-// OnChange only on a change. Its own keys already send the actions of the bar's key table
-// (TScrollBar::aktion_der_taste) as SB_ codes.
+std::optional<TScrollBar::taste> leisten_taste(WPARAM taste) {
+  using enum TScrollBar::taste;
+  switch (taste) {
+    case VK_LEFT:
+      return links;
+    case VK_RIGHT:
+      return rechts;
+    case VK_UP:
+      return hoch;
+    case VK_DOWN:
+      return runter;
+    case VK_PRIOR:
+      return bild_hoch;
+    case VK_NEXT:
+      return bild_runter;
+    case VK_HOME:
+      return pos1;
+    case VK_END:
+      return ende;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The standard scroll bar control. Its keys are taken before it sees them and go through the
+// bar's key table; what the mouse does it tells its parent (WM_HSCROLL, handed back here).
+// Each action becomes a write of the control's Position, which clamps and raises OnChange
+// only on a change.
 struct leisten_fenster final : TWinControl::Fenster {
   using Fenster::Fenster;
 
@@ -27,6 +52,17 @@ struct leisten_fenster final : TWinControl::Fenster {
 
   LRESULT nachricht(UINT msg, WPARAM wparam, LPARAM lparam) override {
     switch (msg) {
+      // The class hides the thumb's blinking caret when a key goes down and shows it again
+      // when it comes up (WM_KEYUP, its own), so that it is seen at once where the key moved it.
+      case WM_KEYDOWN:
+        if (const auto taste = leisten_taste(wparam)) {
+          if (!(HIWORD(lparam) & KF_REPEAT)) {
+            HideCaret(hwnd);
+          }
+          leiste().taste_gedrueckt(*taste);
+          return 0;
+        }
+        return Fenster::nachricht(msg, wparam, lparam);
       // WHEEL_DELTA to a notch, the bar's own unit.
       case WM_MOUSEWHEEL:
         leiste().rad_gedreht(GET_WHEEL_DELTA_WPARAM(wparam));
@@ -55,6 +91,7 @@ struct leisten_fenster final : TWinControl::Fenster {
  private:
   TScrollBar& leiste() const { return static_cast<TScrollBar&>(control); }
 
+  // The arrows and the trough step, the thumb is dragged.
   void verschieben(WORD aktion) {
     TScrollBar& l = leiste();
     switch (aktion) {
@@ -72,12 +109,6 @@ struct leisten_fenster final : TWinControl::Fenster {
         break;
       case SB_THUMBPOSITION:
         l.SetPosition(griff_position());
-        break;
-      case SB_LEFT:
-        l.ausfuehren(TScrollBar::aktion::anfang);
-        break;
-      case SB_RIGHT:
-        l.ausfuehren(TScrollBar::aktion::ende);
         break;
       case SB_ENDSCROLL:
         if (std::exchange(zieht, false)) {
@@ -101,26 +132,21 @@ struct leisten_fenster final : TWinControl::Fenster {
 
 }  // namespace
 
-TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<leisten_fenster>(
-      *this, kind_fenster(parent, L"SCROLLBAR", SBS_HORZ | WS_TABSTOP)));
-  bereich_zeigen();
+TWinControl::Fenster* backend::machen(TScrollBar& leiste) {
+  return new leisten_fenster(leiste,
+                             kind_fenster(leiste.Parent(), L"SCROLLBAR", SBS_HORZ | WS_TABSTOP));
 }
 
 // No page: the thumb has its least size, and a click into the trough steps by 1.
-void TScrollBar::bereich_zeigen() {
+void backend::bereich_zeigen(const TScrollBar& leiste) {
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_POS | SIF_PAGE;
-  info.nMin = min_;
-  info.nMax = max_;
+  info.nMin = leiste.Min();
+  info.nMax = leiste.Max();
   info.nPage = 0;
-  info.nPos = position_;
+  info.nPos = leiste.Position();
   // Windows itself tells screen readers of a scroll bar's new position (EVENT_OBJECT_VALUECHANGE).
-  SetScrollInfo(fenster().hwnd, SB_CTL, &info, !static_cast<leisten_fenster&>(fenster()).zieht);
-}
-
-void TScrollBar::zugang_geaendert(zugang art) {
-  zugang_melden(art == zugang::name ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE,
-                fenster().hwnd, CHILDID_SELF);
+  const auto& fenster = static_cast<const leisten_fenster&>(leiste.fenster());
+  SetScrollInfo(fenster.hwnd, SB_CTL, &info, !fenster.zieht);
 }

@@ -1,5 +1,3 @@
-#include "toolkit/steuerelement.h"
-
 #include <map>
 #include <system_error>
 #include <tuple>
@@ -175,36 +173,48 @@ LRESULT TWinControl::Fenster::standard(UINT msg, WPARAM wparam, LPARAM lparam) c
   return DefSubclassProc(hwnd, msg, wparam, lparam);
 }
 
-void TWinControl::fenster_loeschen::operator()(Fenster* fenster) const {
+int zeilen_hoehe(const TFont& font, UINT dpi) {
+  TEXTMETRICW masse{};
+  GetTextMetricsW(mess_dc(font, dpi), &masse);
+  return masse.tmHeight;
+}
+
+void backend::loeschen(TWinControl::Fenster* fenster) {
   delete fenster;
 }
 
-void* TWinControl::Handle() const {
-  return fenster_->hwnd;
+void* backend::handle(const TWinControl::Fenster& fenster) {
+  return fenster.hwnd;
 }
 
 // A window not on the screen has nothing to repaint: it is painted whole when shown. So the
 // form's hundreds of controls, made before it is shown, cost no call to the window server.
-void TWinControl::InvalidateRect(const TRect& flaeche) const {
-  if (!IsWindowVisible(fenster_->hwnd)) {
+void backend::ungueltig(const TWinControl& control, const TRect& flaeche) {
+  const HWND hwnd = hwnd_von(&control);
+  if (!IsWindowVisible(hwnd)) {
     return;
   }
-  const RECT r = skaliert(flaeche, dpi_von(*this));
-  ::InvalidateRect(fenster_->hwnd, &r, FALSE);
+  const RECT r = skaliert(flaeche, dpi_von(control));
+  ::InvalidateRect(hwnd, &r, FALSE);
 }
 
-void TWinControl::BoundsChanged(const TRect& /*vorher*/) {
-  platzieren(*this, true);
-}
-
-void TWinControl::FontChanged() {
-  schrift_setzen(*this, IsWindowVisible(fenster_->hwnd));
+void backend::schrift_zeigen(const TWinControl& control) {
+  schrift_setzen(control, IsWindowVisible(hwnd_von(&control)));
 }
 
 // A window has no name of its own on Win32; the control keeps it for FindControl.
-void TWinControl::NameChanged() {}
+void backend::name_zeigen(const TWinControl& /*control*/) {}
 
-// Screen readers read the name when they ask for it; one that listens hears of the change.
-void TWinControl::AccessibleNameChanged() {
-  zugang_melden(EVENT_OBJECT_NAMECHANGE, fenster_->hwnd, CHILDID_SELF);
+// Measured in the font made for 96 dots per inch, the control layer's pixels, whatever the
+// screen: a label keeps its size in the form, and the backend scales it with the rest.
+TSize backend::text_groesse(const TFont& font, std::string_view text) {
+  const std::wstring zeichen = breit(text);
+  SIZE groesse{};
+  GetTextExtentPoint32W(mess_dc(font, USER_DEFAULT_SCREEN_DPI), zeichen.c_str(),
+                        static_cast<int>(zeichen.size()), &groesse);
+  return {groesse.cx, groesse.cy};
+}
+
+int backend::zeilen_hoehe(const TFont& font) {
+  return ::zeilen_hoehe(font, USER_DEFAULT_SCREEN_DPI);
 }

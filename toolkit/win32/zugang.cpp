@@ -4,17 +4,16 @@
 #include <utility>
 
 #include "fenster.h"
-#include "toolkit/button.h"
 #include "toolkit/radiogroup.h"
-#include "toolkit/zugangsangaben.h"
 
-// What screen readers see of our controls (toolkit/zugangsangaben.h), over Microsoft Active
-// Accessibility: every window of ours answers WM_GETOBJECT (OBJID_CLIENT) with an IAccessible of
-// its own, so that what it says does not depend on the system's proxies for standard controls
-// (Wine's say nothing). A window's children are its controls in the order they were made:
-// windowed ones as their own objects, graphic ones as simple elements with child id n + 1 for
-// the n-th control; a radio group's are its items. A form is MSAA's client; the window adds
-// its focus, visibility and enabled state, and the default actions of buttons and items.
+// What screen readers see of our controls (each control's description, TControl::beschreiben),
+// over Microsoft Active Accessibility: every window of ours answers WM_GETOBJECT (OBJID_CLIENT)
+// with an IAccessible of its own, so that what it says does not depend on the system's proxies
+// for standard controls (Wine's say nothing). A window's children are its controls in the
+// order they were made: windowed ones as their own objects, graphic ones as simple elements
+// with child id n + 1 for the n-th control; a radio group's are its items. A form is MSAA's
+// client; the window adds its focus, visibility and enabled state. A change the controls
+// report is a WinEvent about the same object or element.
 
 namespace {
 
@@ -22,13 +21,10 @@ namespace {
 constexpr GUID iid_iaccessible = {
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
+// A description, with MSAA's state bits: what it says and what the window adds.
 struct angaben {
-  LONG rolle = ROLE_SYSTEM_CLIENT;
-  std::string name;
-  std::string wert;
-  std::string beschreibung;
+  zugangs_angaben beschrieben;
   LONG zustand = 0;
-  const wchar_t* aktion = nullptr;  // the default action, if any
 };
 
 LONG fenster_zustand(HWND hwnd) {
@@ -72,29 +68,19 @@ LONG msaa_rolle(zugangs_angaben::rolle_t rolle) {
   return ROLE_SYSTEM_CLIENT;
 }
 
-// The description of every platform, in MSAA's terms; `zustand` what the window adds.
+// A description with the states MSAA has for it, and `zustand`, what the window adds.
 angaben msaa_angaben(zugangs_angaben beschrieben, LONG zustand) {
-  angaben a;
-  a.rolle = msaa_rolle(beschrieben.rolle);
-  a.name = std::move(beschrieben.name);
-  a.wert = std::move(beschrieben.wert);
-  a.beschreibung = std::move(beschrieben.beschreibung);
-  a.zustand = zustand | (beschrieben.nur_lesen ? STATE_SYSTEM_READONLY : 0) |
-              (beschrieben.angekreuzt ? STATE_SYSTEM_CHECKED : 0);
-  if (beschrieben.rolle == zugangs_angaben::rolle_t::knopf) {
-    a.aktion = L"Drücken";
-  } else if (beschrieben.rolle == zugangs_angaben::rolle_t::optionsfeld) {
-    a.aktion = L"Auswählen";
-  }
-  return a;
+  zustand |= (beschrieben.nur_lesen ? STATE_SYSTEM_READONLY : 0) |
+             (beschrieben.angekreuzt ? STATE_SYSTEM_CHECKED : 0);
+  return {std::move(beschrieben), zustand};
 }
 
 angaben fenster_angaben(const TWinControl& control) {
-  return msaa_angaben(zugang_beschreiben(control), fenster_zustand(hwnd_von(&control)));
+  return msaa_angaben(control.beschreiben(), fenster_zustand(hwnd_von(&control)));
 }
 
 angaben grafik_angaben(const TControl& control) {
-  return msaa_angaben(zugang_beschreiben(control), 0);
+  return msaa_angaben(control.beschreiben(), 0);
 }
 
 // The item windows of a radio group, in the order they were made.
@@ -108,7 +94,7 @@ HWND item_fenster(const TRadioGroup& gruppe, std::size_t index) {
 
 angaben item_angaben(const TRadioGroup& gruppe, std::size_t index) {
   const HWND item = item_fenster(gruppe, index);
-  return msaa_angaben(item_beschreiben(gruppe, index),
+  return msaa_angaben(gruppe.item_beschreiben(index),
                       (item ? fenster_zustand(item) : 0) | STATE_SYSTEM_FOCUSABLE);
 }
 
@@ -130,6 +116,32 @@ VARIANT ganzzahl(LONG wert) {
   v.vt = VT_I4;
   v.lVal = wert;
   return v;
+}
+
+DWORD winevent_von(zugangs_aenderung::art_t art) {
+  using enum zugangs_aenderung::art_t;
+  switch (art) {
+    case name:
+      return EVENT_OBJECT_NAMECHANGE;
+    case wert:
+      return EVENT_OBJECT_VALUECHANGE;
+    case beschreibung:
+      return EVENT_OBJECT_DESCRIPTIONCHANGE;
+    case zustand:
+      return EVENT_OBJECT_STATECHANGE;
+  }
+  return EVENT_OBJECT_NAMECHANGE;
+}
+
+// A graphic control's child id in its parent's client object.
+LONG kind_nummer(const TControl& control) {
+  const auto& geschwister = control.Parent()->Controls();
+  for (std::size_t i = 0; i < geschwister.size(); ++i) {
+    if (geschwister[i].get() == &control) {
+      return static_cast<LONG>(i + 1);
+    }
+  }
+  return CHILDID_SELF;
 }
 
 }  // namespace
@@ -210,18 +222,21 @@ class zugang_objekt final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT kind, BSTR* name) override {
-    return mit_angaben(kind, [&](const angaben& a) { return text_geben(a.name, name); });
+    return mit_angaben(kind,
+                       [&](const angaben& a) { return text_geben(a.beschrieben.name, name); });
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT kind, BSTR* wert) override {
-    return mit_angaben(kind, [&](const angaben& a) { return text_geben(a.wert, wert); });
+    return mit_angaben(kind,
+                       [&](const angaben& a) { return text_geben(a.beschrieben.wert, wert); });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT kind, BSTR* beschreibung) override {
-    return mit_angaben(kind,
-                       [&](const angaben& a) { return text_geben(a.beschreibung, beschreibung); });
+    return mit_angaben(kind, [&](const angaben& a) {
+      return text_geben(a.beschrieben.beschreibung, beschreibung);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT kind, VARIANT* rolle) override {
     return mit_angaben(kind, [&](const angaben& a) {
-      *rolle = ganzzahl(a.rolle);
+      *rolle = ganzzahl(msaa_rolle(a.beschrieben.rolle));
       return S_OK;
     });
   }
@@ -232,10 +247,8 @@ class zugang_objekt final : public IAccessible {
     });
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT kind, BSTR* aktion) override {
-    return mit_angaben(kind, [&](const angaben& a) {
-      *aktion = a.aktion ? SysAllocString(a.aktion) : nullptr;
-      return *aktion ? S_OK : S_FALSE;
-    });
+    return mit_angaben(kind,
+                       [&](const angaben& a) { return text_geben(a.beschrieben.aktion, aktion); });
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* hilfe) override {
     *hilfe = nullptr;
@@ -348,21 +361,18 @@ class zugang_objekt final : public IAccessible {
     return S_OK;
   }
 
-  // A button is pressed, an item chosen, as by Space.
+  // What has a default action has it as by Space on its window: a button is pressed, an item
+  // chosen.
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT kind) override {
-    if (!control_) {
-      return RPC_E_DISCONNECTED;
-    }
-    if (!gueltig(kind)) {
-      return E_INVALIDARG;
-    }
-    const bool knopf = kind.lVal == CHILDID_SELF && dynamic_cast<TButton*>(control_);
-    const bool item = kind.lVal != CHILDID_SELF && dynamic_cast<TRadioGroup*>(control_);
-    if (!knopf && !item) {
-      return DISP_E_MEMBERNOTFOUND;
-    }
-    PostMessageW(knopf ? hwnd_von(control_) : kind_fenster_von(kind.lVal), BM_CLICK, 0, 0);
-    return S_OK;
+    return mit_angaben(kind, [&](const angaben& a) {
+      const HWND ziel =
+          kind.lVal == CHILDID_SELF ? hwnd_von(control_) : kind_fenster_von(kind.lVal);
+      if (a.beschrieben.aktion.empty() || !ziel) {
+        return DISP_E_MEMBERNOTFOUND;
+      }
+      PostMessageW(ziel, BM_CLICK, 0, 0);
+      return S_OK;
+    });
   }
 
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -468,3 +478,27 @@ void zugang_trennen(zugang_objekt* objekt) {
     objekt->Release();
   }
 }
+
+// About a windowed control's client object (item -1: CHILDID_SELF) or its item n, child id
+// n + 1; about a graphic control as its parent's child, whose id is looked up only when someone
+// listens.
+void backend::zugang_geaendert(const TControl& control, const zugangs_aenderung& aenderung) {
+  const DWORD ereignis = winevent_von(aenderung.art);
+  if (!IsWinEventHookInstalled(ereignis)) {
+    return;
+  }
+  if (const auto* fenster = dynamic_cast<const TWinControl*>(&control)) {
+    NotifyWinEvent(ereignis, hwnd_von(fenster), OBJID_CLIENT, aenderung.item + 1);
+  } else {
+    NotifyWinEvent(ereignis, hwnd_von(control.Parent()), OBJID_CLIENT, kind_nummer(control));
+  }
+}
+
+// Screen readers read the name when they ask for it; one that listens hears of the change.
+void backend::zugangsname_zeigen(const TWinControl& control) {
+  zugang_geaendert(control, {zugangs_aenderung::art_t::name, -1, {}});
+}
+
+// Screen readers ask for a graphic control by its number among its parent's controls, and
+// keep nothing of ours for it.
+void backend::grafik_entfernt(const TGraphicControl& /*control*/) {}
