@@ -1,114 +1,27 @@
 #include "knoten.h"
 
-#include <emscripten/em_js.h>
-#include <emscripten/emscripten.h>
-
-// Emscripten from 3.1.3x includes a runtime function only when the code says it uses it.
-#ifdef EM_JS_DEPS
-EM_JS_DEPS(knoten, "$UTF8ToString");
-#endif
-
-// JavaScript, which the formatter would take for C++.
-// clang-format off
-// The elements by their numbers; 0 is the page's #programm. Where the page already shows the
-// form (made at build time, toolkit/web/form_vorab.js), its elements are taken over, in place of
-// new ones, by the numbers its data-nummern gives them in document order. Returns whether it
-// does.
-EM_JS(int, js_anfangen, (), {
-  const programm = document.getElementById("programm");
-  Module.elemente = [programm];
-  const nummern = programm.getAttribute("data-nummern");
-  if (!nummern) return 0;
-  const alle = programm.getElementsByTagName("*");
-  Module.vorab = [];
-  nummern.split(" ").forEach((n, i) => { Module.vorab[n] = alle[i]; });
-  return 1;
-});
-EM_JS(int, js_vorab, (int nummer), { return Module.vorab[nummer] ? 1 : 0; });
-EM_JS(void, js_neu, (int nummer, const char* tag, const char* klasse, int eltern,
-                     const char* stil, int vor), {
-  const el = Module.elemente;
-  const vorab = Module.vorab && Module.vorab[nummer];
-  if (vorab) {
-    if (vorab.localName != UTF8ToString(tag) || vorab.className != UTF8ToString(klasse)) {
-      throw new Error("the page's form is not the program's: element " + nummer);
-    }
-    el[nummer] = vorab;
-    return;
-  }
-  const e = document.createElement(UTF8ToString(tag));
-  e.className = UTF8ToString(klasse);
-  if (stil) e.style.cssText = UTF8ToString(stil);
-  el[eltern].insertBefore(e, vor ? el[vor] : null);
-  el[nummer] = e;
-});
-EM_JS(void, js_gebaut, (), {
-  Module.vorab = null;
-  Module.elemente[0].removeAttribute("data-nummern");
-});
-EM_JS(void, js_weg, (int nummer), {
-  Module.elemente[nummer].remove();
-  delete Module.elemente[nummer];
-});
-EM_JS(void, js_attribut, (int nummer, const char* name, const char* wert), {
-  Module.elemente[nummer].setAttribute(UTF8ToString(name), UTF8ToString(wert));
-});
-EM_JS(void, js_attribut_weg, (int nummer, const char* name),
-      { Module.elemente[nummer].removeAttribute(UTF8ToString(name)); });
-EM_JS(void, js_eigenschaft, (int nummer, const char* name, const char* wert),
-      { Module.elemente[nummer][UTF8ToString(name)] = UTF8ToString(wert); });
-EM_JS(void, js_text, (int nummer, const char* text), {
-  const e = Module.elemente[nummer];
-  const t = e.lastChild;
-  if (t && t.nodeType == Node.TEXT_NODE) {
-    t.data = UTF8ToString(text);
-  } else {
-    e.appendChild(document.createTextNode(UTF8ToString(text)));
-  }
-});
-EM_JS(void, js_schalter, (int nummer, const char* name, int an),
-      { Module.elemente[nummer][UTF8ToString(name)] = !!an; });
-EM_JS(void, js_stil, (int nummer, const char* name, const char* wert), {
-  Module.elemente[nummer].style.setProperty(UTF8ToString(name), UTF8ToString(wert));
-});
-EM_JS(void, js_ort, (int nummer, int links, int oben, int breite, int hoehe), {
-  const s = Module.elemente[nummer].style;
-  s.left = links + "px";
-  s.top = oben + "px";
-  s.width = breite + "px";
-  s.height = hoehe + "px";
-});
-EM_JS(void, js_fokus, (int nummer), {
-  Module.elemente[nummer].focus({preventScroll: true});
-});
-// A press that came before the program ran is handed to it later, when the pointer may be up.
-EM_JS(void, js_zeiger_fangen, (int nummer, int zeiger), {
-  try {
-    Module.elemente[nummer].setPointerCapture(zeiger);
-  } catch (e) {
-    if (e.name != "NotFoundError") throw e;
-  }
-});
-EM_JS(double, js_schirm, (int nummer, int breite), {
-  const r = Module.elemente[nummer].getBoundingClientRect();
-  return breite ? r.width : r.left;
-});
-// The window's caption and, as a tab among many needs it, the program's name, which the page's
-// heading holds: "Form1 – Subnetzmaske".
-EM_JS(void, js_titel, (const char* titel), {
-  const name = document.getElementById("programmname").textContent;
-  document.title = UTF8ToString(titel) + " \u2013 " + name;
-});
-EM_JS(int, js_schliessen, (), {
-  window.close();
-  return window.closed;
-});
-EM_JS(void, js_beendet, (), {
-  document.getElementById("programm").remove();
-  document.getElementById("beendet").hidden = false;
-  document.getElementById("neu_starten").focus();
-});
-// clang-format on
+// The functions of knoten.js.
+extern "C" {
+int js_anfangen();
+int js_vorab(int nummer);
+void js_neu(int nummer, const char* tag, const char* klasse, int eltern, const char* stil,
+            int vor);
+void js_gebaut();
+void js_weg(int nummer);
+void js_attribut(int nummer, const char* name, const char* wert);
+void js_attribut_weg(int nummer, const char* name);
+void js_eigenschaft(int nummer, const char* name, const char* wert);
+void js_text(int nummer, const char* text);
+void js_schalter(int nummer, const char* name, int an);
+void js_stil(int nummer, const char* name, const char* wert);
+void js_ort(int nummer, int links, int oben, int breite, int hoehe);
+void js_fokus(int nummer);
+void js_zeiger_fangen(int nummer, int zeiger);
+double js_schirm(int nummer, int breite);
+void js_titel(const char* titel);
+int js_schliessen();
+void js_beendet();
+}
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 // An element of the page, reached by its number through a few small JavaScript functions
-// (knoten.cpp). The program writes thousands of properties while it builds the form and dozens
+// (knoten.js). The program writes thousands of properties while it builds the form and dozens
 // at every step of a drag; calls through embind's general machinery, without the code it would
 // generate at run time (the page allows no eval), cost tens of microseconds each, these a
 // fraction of one.
