@@ -12,7 +12,8 @@
 // - what the platform-free controls ask of it (plattform.h): text extents and line heights,
 //   measured in the page's embedded face; the screen-reader events of labels and markers are
 //   empty, as the browser tells of every change it paints;
-// - TCanvas over the graphic controls' elements;
+// - TCanvas over the graphic controls' elements: what PaintControls paints becomes their text,
+//   place, font and fill;
 // - what screen readers see: the shared description of digits and markers as text, with their
 //   names and a marker's state unseen (steuerelement.cpp); the windowed controls are the
 //   browser's own elements.
@@ -26,6 +27,7 @@
 // the nearest windowed control's element (its data-nr).
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,6 +89,8 @@ struct TWinControl::Fenster {
   std::unique_ptr<knoten> zeichenflaeche;
   std::map<std::size_t, std::unique_ptr<knoten>> teile;  // by their number in the surface
   std::map<const TControl*, grafik_element> grafik;
+  // What is to be painted of its graphic controls: the invalid areas' bounding box.
+  std::optional<TRect> ungueltig;
 };
 
 // "12px"
@@ -109,6 +113,18 @@ struct rahmen {
 // Paints every graphic control of the window and of those inside it; until the form is first
 // shown, nothing is painted.
 void alles_zeigen(TWinControl& control);
+
+// Paints what the program made invalid (InvalidateRect), once, through PaintControls: at the
+// end of every call of the browser's into the program, an event (web_ereignis) or a timer, as a
+// message loop paints once a message is handled.
+void ungueltiges_malen();
+
+// A timer's callback that paints what it made invalid.
+template <void (*rueckruf)(void*)>
+void vom_browser(void* daten) {
+  rueckruf(daten);
+  ungueltiges_malen();
+}
 
 class TForm;
 // The main form went away: the page says so (application.cpp).

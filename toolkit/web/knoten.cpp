@@ -3,7 +3,7 @@
 // The functions of knoten.js.
 extern "C" {
 int js_anfangen();
-int js_vorab(int nummer);
+int js_uebernehmen(int nummer, const char* tag, const char* klasse);
 void js_neu(int nummer, const char* tag, const char* klasse, int eltern, const char* stil,
             int vor);
 void js_gebaut();
@@ -27,36 +27,43 @@ namespace {
 
 int naechste_nummer = 1;
 
-// 1 while the program builds its form over the one the page shows; -1 until it is asked.
+// 1 while the program builds its form over the one the page shows; -1 until the page is asked,
+// as the first element is made.
 int uebernahme = -1;
 
-// The page's form is read before the first element is made.
-int neue_nummer() {
-  form_wird_uebernommen();
-  return naechste_nummer++;
-}
-
-}  // namespace
-
-bool form_wird_uebernommen() {
+bool uebernimmt() {
   if (uebernahme < 0) {
     uebernahme = js_anfangen();
   }
   return uebernahme == 1;
 }
 
-bool naechstes_uebernommen() {
-  return form_wird_uebernommen() && js_vorab(naechste_nummer) != 0;
+// Whether a write reaches the page, asked of an element made and so after the page was asked:
+// while the form is taken over, the page already shows what is written.
+bool schreibt() {
+  return uebernahme != 1;
 }
 
-knoten::knoten(const char* tag, const char* klasse, const knoten* eltern) : nummer_(neue_nummer()) {
-  js_neu(nummer_, tag, klasse, eltern ? eltern->nummer_ : 0, nullptr, 0);
+}  // namespace
+
+int knoten::neue_nummer() {
+  return naechste_nummer++;
 }
 
-knoten::knoten(const char* tag, const char* klasse, const knoten& eltern, const knoten* vor,
-               const std::string& stil)
-    : nummer_(neue_nummer()) {
+bool knoten::uebernommen(const char* tag, const char* klasse) const {
+  return uebernimmt() && js_uebernehmen(nummer_, tag, klasse) != 0;
+}
+
+void knoten::machen(const char* tag, const char* klasse, const knoten& eltern, const knoten* vor,
+                    const std::string& stil) const {
   js_neu(nummer_, tag, klasse, eltern.nummer_, stil.c_str(), vor ? vor->nummer_ : 0);
+}
+
+knoten::knoten(const char* tag, const char* klasse, const knoten* eltern)
+    : nummer_(neue_nummer()) {
+  if (!uebernommen(tag, klasse)) {
+    js_neu(nummer_, tag, klasse, eltern ? eltern->nummer_ : 0, nullptr, 0);
+  }
 }
 
 knoten::~knoten() {
@@ -64,56 +71,49 @@ knoten::~knoten() {
 }
 
 void knoten::attribut(const char* name, const std::string& wert) const {
-  if (!form_wird_uebernommen()) {
+  if (schreibt()) {
     js_attribut(nummer_, name, wert.c_str());
   }
 }
 
 void knoten::attribut_weg(const char* name) const {
-  if (!form_wird_uebernommen()) {
+  if (schreibt()) {
     js_attribut_weg(nummer_, name);
   }
 }
 
 void knoten::eigenschaft(const char* name, const std::string& wert) const {
-  if (!form_wird_uebernommen()) {
+  if (schreibt()) {
     js_eigenschaft(nummer_, name, wert.c_str());
   }
 }
 
 void knoten::text(const std::string& text) const {
-  if (!form_wird_uebernommen()) {
+  if (schreibt()) {
     js_text(nummer_, text.c_str());
   }
 }
 
 void knoten::schalter(const char* name, bool an) const {
-  if (!form_wird_uebernommen()) {
+  if (schreibt()) {
     js_schalter(nummer_, name, an);
   }
 }
 
 void knoten::stil(const char* name, const std::string& wert) const {
-  if (!form_wird_uebernommen()) {
+  if (schreibt()) {
     js_stil(nummer_, name, wert.c_str());
   }
 }
 
 void knoten::ort(int links, int oben, int breite, int hoehe) const {
-  if (!form_wird_uebernommen()) {
+  if (schreibt()) {
     js_ort(nummer_, links, oben, breite, hoehe);
   }
 }
 
 void knoten::fokus() const {
   js_fokus(nummer_);
-}
-
-void form_gebaut() {
-  if (form_wird_uebernommen()) {
-    uebernahme = 0;
-    js_gebaut();
-  }
 }
 
 void knoten::zeiger_fangen(int zeiger) const {
@@ -128,9 +128,16 @@ double knoten::breite_auf_dem_schirm() const {
   return js_schirm(nummer_, 1);
 }
 
+void form_gebaut() {
+  if (uebernimmt()) {
+    uebernahme = 0;
+    js_gebaut();
+  }
+}
+
 // The page holds the title the form is built with.
 void seiten_titel(const std::string& titel) {
-  if (!form_wird_uebernommen()) {
+  if (!uebernimmt()) {
     js_titel(titel.c_str());
   }
 }

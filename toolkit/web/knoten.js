@@ -21,19 +21,19 @@
       });
       return 1;
     },
-    js_vorab: function (nummer) {
-      return Module.vorab[nummer] ? 1 : 0;
+    // Takes over the page's element of that number, if it has one.
+    js_uebernehmen: function (nummer, tag, klasse) {
+      const vorab = Module.vorab[nummer];
+      if (!vorab) return 0;
+      if (vorab.localName != UTF8ToString(tag) || vorab.className != UTF8ToString(klasse)) {
+        throw new Error("the page's form is not the program's: element " + nummer);
+      }
+      Module.elemente[nummer] = vorab;
+      return 1;
     },
+    js_uebernehmen__deps: mit_text,
     js_neu: function (nummer, tag, klasse, eltern, stil, vor) {
       const el = Module.elemente;
-      const vorab = Module.vorab && Module.vorab[nummer];
-      if (vorab) {
-        if (vorab.localName != UTF8ToString(tag) || vorab.className != UTF8ToString(klasse)) {
-          throw new Error("the page's form is not the program's: element " + nummer);
-        }
-        el[nummer] = vorab;
-        return;
-      }
       const e = document.createElement(UTF8ToString(tag));
       e.className = UTF8ToString(klasse);
       if (stil) e.style.cssText = UTF8ToString(stil);

@@ -109,7 +109,7 @@ struct leisten_fenster final : TWinControl::Fenster, leisten_zeiger::umgebung {
   }
 
   void wecken(int ms) override {
-    timer_ = emscripten_set_timeout(&leisten_fenster::geweckt, ms, this);
+    timer_ = emscripten_set_timeout(vom_browser<&leisten_fenster::geweckt>, ms, this);
   }
 
   void nicht_wecken() override {
