@@ -24,8 +24,17 @@
   // Every DOM event the controls answer, as the program numbers them (toolkit/web/fenster.h);
   // the program finds the control by data-nr.
   const arten = {
-    pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 2, lostpointercapture: 2,
-    wheel: 3, keydown: 4, change: 5, input: 6, click: 7, contextmenu: 8,
+    pointerdown: 0,
+    pointermove: 1,
+    pointerup: 2,
+    pointercancel: 2,
+    lostpointercapture: 2,
+    wheel: 3,
+    keydown: 4,
+    change: 5,
+    input: 6,
+    click: 7,
+    contextmenu: 8,
   };
   const wert = (e) => {
     if (e.type === "keydown") return e.keyCode;
@@ -39,7 +48,8 @@
   // The form's first control that takes the keyboard focus, as when a window first becomes
   // active.
   const erstes = programm.querySelector(
-    "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
+    "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button",
+  );
   const geben = () => erstes.focus({ preventScroll: true });
 
   // Until the program runs, the events are kept and handed to it, in their order, once it runs:
@@ -61,39 +71,62 @@
   const leisten = [...programm.querySelectorAll(".leiste")];
   const bedienelement = `${STEUERELEMENT}, .leiste`;
   const neben_der_leiste = (e) => {
-    if (e.type !== "pointerdown" || e.pointerType === "mouse" ||
-      !(e.target instanceof Element) || e.target.closest(bedienelement)) return null;
+    if (
+      e.type !== "pointerdown" ||
+      e.pointerType === "mouse" ||
+      !(e.target instanceof Element) ||
+      e.target.closest(bedienelement)
+    )
+      return null;
     for (const leiste of leisten) {
       const r = leiste.getBoundingClientRect();
-      const rand = 3.5 * r.height / leiste.offsetHeight;
-      if (e.clientX >= r.left - rand && e.clientX <= r.right + rand &&
-        e.clientY >= r.top - rand && e.clientY <= r.bottom + rand) {
+      const rand = (3.5 * r.height) / leiste.offsetHeight;
+      if (
+        e.clientX >= r.left - rand &&
+        e.clientX <= r.right + rand &&
+        e.clientY >= r.top - rand &&
+        e.clientY <= r.bottom + rand
+      ) {
         return [leiste, Math.min(Math.max(e.clientX, r.left), r.right - 0.5)];
       }
     }
     return null;
   };
   for (const [name, art] of Object.entries(arten)) {
-    document.addEventListener(name, (e) => {
-      const neben = neben_der_leiste(e);
-      const ziel = neben ? neben[0]
-        : e.target instanceof Element ? e.target.closest("[data-nr]") : null;
-      const fuer_den_fokus = !laufend && art === arten.keydown && !ziel;
-      // A moving pointer matters only to the control that holds it.
-      if (!(ziel || fuer_den_fokus) ||
-        (art === arten.pointermove && !ziel.hasPointerCapture(e.pointerId))) return;
-      const rad = art === arten.wheel;
-      const daten = [ziel ? Number(ziel.dataset.nr) : null, art,
-        rad ? (e.deltaY || e.deltaX) : (neben ? neben[1] : e.clientX ?? 0),
-        rad ? e.deltaMode : (e.button ?? 0),
-        wert(e), e.pointerId ?? 0];
-      if (laufend) {
-        if (reichen(...daten)) e.preventDefault();
-        return;
-      }
-      wartend.push(daten);
-      if (e.target.type === "range" && e.key !== "Tab") e.preventDefault();
-    }, { passive: false });
+    document.addEventListener(
+      name,
+      (e) => {
+        const neben = neben_der_leiste(e);
+        const ziel = neben
+          ? neben[0]
+          : e.target instanceof Element
+            ? e.target.closest("[data-nr]")
+            : null;
+        const fuer_den_fokus = !laufend && art === arten.keydown && !ziel;
+        // A moving pointer matters only to the control that holds it.
+        if (
+          !(ziel || fuer_den_fokus) ||
+          (art === arten.pointermove && !ziel.hasPointerCapture(e.pointerId))
+        )
+          return;
+        const rad = art === arten.wheel;
+        const daten = [
+          ziel ? Number(ziel.dataset.nr) : null,
+          art,
+          rad ? e.deltaY || e.deltaX : neben ? neben[1] : (e.clientX ?? 0),
+          rad ? e.deltaMode : (e.button ?? 0),
+          wert(e),
+          e.pointerId ?? 0,
+        ];
+        if (laufend) {
+          if (reichen(...daten)) e.preventDefault();
+          return;
+        }
+        wartend.push(daten);
+        if (e.target.type === "range" && e.key !== "Tab") e.preventDefault();
+      },
+      { passive: false },
+    );
   }
 
   // Chromium moves a finger's tap to a nearby element that answers clicks: the scroll bars,
@@ -117,7 +150,9 @@
     }
     let gedrueckt = -Infinity;
     let zuletzt = null;
-    form.addEventListener("pointerdown", (e) => { gedrueckt = e.timeStamp; });
+    form.addEventListener("pointerdown", (e) => {
+      gedrueckt = e.timeStamp;
+    });
     form.addEventListener("click", () => {
       if (!form.contains(document.activeElement)) geben();
     });
@@ -145,8 +180,10 @@
   // Safari focuses no button or radio button that is clicked: the focus goes where the click
   // went, so that the keys reach the form as in the other browsers.
   document.addEventListener("click", (e) => {
-    const ziel = e.target instanceof Element ?
-      e.target.closest(".form button, .form input[type=radio]") : null;
+    const ziel =
+      e.target instanceof Element
+        ? e.target.closest(".form button, .form input[type=radio]")
+        : null;
     if (ziel && document.activeElement !== ziel) ziel.focus({ preventScroll: true });
   });
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
@@ -166,11 +203,13 @@
   const starten = () => {
     if (gestartet) return;
     gestartet = true;
-    modul.then((m) => subnetzmaske_laden({ instantiateWasm: instanz(m) })).then((p) => {
-      laufend = p;
-      for (const daten of wartend.splice(0)) reichen(...daten);
-      requestAnimationFrame(() => setTimeout(() => performance.mark("subnetzmaske bereit")));
-    });
+    modul
+      .then((m) => subnetzmaske_laden({ instantiateWasm: instanz(m) }))
+      .then((p) => {
+        laufend = p;
+        for (const daten of wartend.splice(0)) reichen(...daten);
+        requestAnimationFrame(() => setTimeout(() => performance.mark("subnetzmaske bereit")));
+      });
   };
   const faces = ["400", "700"].map((gewicht) => document.fonts.load(`${gewicht} 1em Formular`));
   Promise.all(faces).then(() => requestAnimationFrame(() => setTimeout(starten)));
