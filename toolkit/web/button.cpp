@@ -14,11 +14,11 @@ struct knopf_fenster final : TWinControl::Fenster {
   }
 
   bool ereignis(const ::ereignis& e) override {
-    if (e.art == ::ereignis::klick) {
+    if (e.art == ereignis_art::klick) {
       auto& knopf = static_cast<TButton&>(control);
       ausloesen(knopf.OnClick, &knopf);
     }
-    return e.art == ::ereignis::taste && e.wert == taste_enter;
+    return e.art == ereignis_art::taste && e.wert == taste_enter;
   }
 };
 

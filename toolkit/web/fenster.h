@@ -24,30 +24,24 @@
 // coordinates in the bar's pixels; its keys and the wheel, scaled per deltaMode, go through the
 // shared table and remainder. The radio items take their arrows themselves.
 // The page (seite.js) hands every DOM event inside the form to web_ereignis with the number of
-// the nearest windowed control's element (its data-nr).
+// the nearest windowed control's element (its data-nr), each kind of event by its number in the
+// list both are built with (ereignisse.json).
 
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ereignisse.h"
 #include "knoten.h"
 #include "toolkit/steuerelement.h"
 
-// A DOM event as the page hands it over; arten in the order of seite.js's list.
+// A DOM event as the page hands it over: a pointer's press, move (only to the element holding
+// the pointer) and release (up, cancelled, or its capture lost); the wheel; a key; a radio
+// button's or the range input's change; the range input's value set by a screen reader; a
+// click; the context menu.
 struct ereignis {
-  enum art_t {
-    druecken = 0,  // pointerdown
-    bewegen,       // pointermove, only to the element holding the pointer
-    loslassen,     // pointerup, pointercancel, lostpointercapture
-    rad,           // wheel
-    taste,         // keydown
-    wahl,          // change: of a radio button or the range input
-    eingabe,       // input: the range input's value set by a screen reader
-    klick,         // click
-    kontextmenue,  // contextmenu
-  };
-  art_t art;
+  ereignis_art art;
   double x;    // clientX of a pointer; the wheel's delta
   int knopf;   // the pointer's button; the wheel's deltaMode
   int wert;    // keyCode; the radio button's index or the range input's value

@@ -46,25 +46,25 @@ struct leisten_fenster final : TWinControl::Fenster, leisten_zeiger::umgebung {
 
   bool ereignis(const ::ereignis& e) override {
     switch (e.art) {
-      case ::ereignis::druecken:
+      case ereignis_art::druecken:
         druecken(e);
         return true;
-      case ::ereignis::bewegen:
+      case ereignis_art::bewegen:
         zeiger.bewegen(x_von(e));
         return false;
-      case ::ereignis::loslassen:
+      case ereignis_art::loslassen:
         zeiger.loslassen();
         return false;
-      case ::ereignis::rad:
+      case ereignis_art::rad:
         drehen(e);
         return true;
-      case ::ereignis::taste:
+      case ereignis_art::taste:
         return tastendruck(e.wert);
-      case ::ereignis::wahl:
-      case ::ereignis::eingabe:
+      case ereignis_art::wahl:
+      case ereignis_art::eingabe:
         leiste().SetPosition(e.wert);
         return false;
-      case ::ereignis::kontextmenue:
+      case ereignis_art::kontextmenue:
         return true;
       default:
         return false;

@@ -21,21 +21,14 @@
     return ergebnis;
   };
 
-  // Every DOM event the controls answer, as the program numbers them (toolkit/web/fenster.h);
-  // the program finds the control by data-nr.
-  const arten = {
-    pointerdown: 0,
-    pointermove: 1,
-    pointerup: 2,
-    pointercancel: 2,
-    lostpointercapture: 2,
-    wheel: 3,
-    keydown: 4,
-    change: 5,
-    input: 6,
-    click: 7,
-    contextmenu: 8,
-  };
+  // Every DOM event the controls answer, by the number of its kind in the list that the program
+  // is built with too (toolkit/web/ereignisse.json, put in when the page is built); the program
+  // finds the control by data-nr.
+  const ereignisse = JSON.parse("@EREIGNISSE@");
+  const arten = {};
+  Object.values(ereignisse.arten).forEach((namen, nummer) => {
+    for (const name of namen) arten[name] = nummer;
+  });
   const wert = (e) => {
     if (e.type === "keydown") return e.keyCode;
     const ziel = e.target;

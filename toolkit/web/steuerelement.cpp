@@ -348,7 +348,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_ereignis(int nummer, int art, double x, 
     return 0;
   }
   const bool ohne_browser =
-      gefunden->second->ereignis({static_cast<ereignis::art_t>(art), x, knopf, wert, zeiger});
+      gefunden->second->ereignis({static_cast<ereignis_art>(art), x, knopf, wert, zeiger});
   ungueltiges_malen();
   return ohne_browser;
 }
