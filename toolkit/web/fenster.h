@@ -44,7 +44,8 @@ struct ereignis {
   ereignis_art art;
   double x;    // clientX of a pointer; the wheel's delta
   int knopf;   // the pointer's button; the wheel's deltaMode
-  int wert;    // keyCode; the radio button's index or the range input's value
+  int wert;    // the key, numbered for the element (taste_leiste, taste_knopf; 0: another);
+               // the radio button's index or the range input's value
   int zeiger;  // pointerId
 };
 

@@ -29,8 +29,16 @@
   Object.values(ereignisse.arten).forEach((namen, nummer) => {
     for (const name of namen) arten[name] = nummer;
   });
+  // The keys a control's element keeps from the browser, by its class (the bar's, a button's),
+  // numbered from 1 as the program numbers them; 0 is any other key, which the browser answers.
+  const taste = (element, key) => {
+    const klasse = Object.keys(ereignisse.tasten).find((k) => element.classList.contains(k));
+    return klasse ? Object.values(ereignisse.tasten[klasse]).indexOf(key) + 1 : 0;
+  };
+  // A key's name, numbered once it is known which control it goes to; the radio button's index
+  // or the range input's value.
   const wert = (e) => {
-    if (e.type === "keydown") return e.keyCode;
+    if (e.type === "keydown") return e.key;
     const ziel = e.target;
     return Number("index" in ziel.dataset ? ziel.dataset.index : ziel.value) | 0;
   };
@@ -47,15 +55,17 @@
 
   // Until the program runs, the events are kept and handed to it, in their order, once it runs:
   // a key or a click at the first sight of the form is not lost. A key that came while nothing
-  // had the focus goes to the control that has it then, or else to the first, which gets it. The
-  // range input's own keys are kept from it meanwhile, as the program keeps them.
+  // had the focus goes to the control that has it then, or else to the first, which gets it.
+  // The keys a control keeps from the browser once the program runs are kept from it meanwhile.
   let laufend = null;
   const wartend = [];
-  const fokussiert = () => document.activeElement?.closest("[data-nr]")?.dataset.nr;
-  const reichen = (nr, ...daten) => {
-    if (nr === null && fokussiert() === undefined) geben();
-    const ziel = nr ?? fokussiert();
-    return ziel !== undefined && laufend._web_ereignis(Number(ziel), ...daten);
+  const fokussiert = () => document.activeElement?.closest("[data-nr]");
+  const reichen = (element, art, x, knopf, wert, zeiger) => {
+    if (!element && !fokussiert()) geben();
+    const ziel = element ?? fokussiert();
+    if (!ziel) return false;
+    const nummer = art === arten.keydown ? taste(ziel, wert) : wert;
+    return laufend._web_ereignis(Number(ziel.dataset.nr), art, x, knopf, nummer, zeiger);
   };
   // A finger's or a pen's press just beside a scroll bar, on nothing that is a control, goes to
   // the bar, at its nearest point: its arrows are as high as the bar, 17 pixels, and a finger's
@@ -104,7 +114,7 @@
           return;
         const rad = art === arten.wheel;
         const daten = [
-          ziel ? Number(ziel.dataset.nr) : null,
+          ziel,
           art,
           rad ? e.deltaY || e.deltaX : neben ? neben[1] : (e.clientX ?? 0),
           rad ? e.deltaMode : (e.button ?? 0),
@@ -116,7 +126,7 @@
           return;
         }
         wartend.push(daten);
-        if (e.target.type === "range" && e.key !== "Tab") e.preventDefault();
+        if (art === arten.keydown && ziel && taste(ziel, e.key)) e.preventDefault();
       },
       { passive: false },
     );
