@@ -4,8 +4,7 @@
 extern "C" {
 int js_anfangen();
 int js_uebernehmen(int nummer, const char* tag, const char* klasse);
-void js_neu(int nummer, const char* tag, const char* klasse, int eltern, const char* stil,
-            int vor);
+void js_neu(int nummer, const char* tag, const char* klasse, int eltern, const char* stil, int vor);
 void js_gebaut();
 void js_weg(int nummer);
 void js_attribut(int nummer, const char* name, const char* wert);
@@ -59,8 +58,7 @@ void knoten::machen(const char* tag, const char* klasse, const knoten& eltern, c
   js_neu(nummer_, tag, klasse, eltern.nummer_, stil.c_str(), vor ? vor->nummer_ : 0);
 }
 
-knoten::knoten(const char* tag, const char* klasse, const knoten* eltern)
-    : nummer_(neue_nummer()) {
+knoten::knoten(const char* tag, const char* klasse, const knoten* eltern) : nummer_(neue_nummer()) {
   if (!uebernommen(tag, klasse)) {
     js_neu(nummer_, tag, klasse, eltern ? eltern->nummer_ : 0, nullptr, 0);
   }

@@ -20,8 +20,9 @@ std::unordered_map<int, TWinControl::Fenster*> fenster_nach_nummer;
 // Nothing is painted before the form is first shown; then everything at once.
 bool gezeigt = false;
 
-// The windows with a part to paint, in the order they got it.
-std::vector<TWinControl::Fenster*> ungueltige;
+// The windows with a part to paint, by their elements' numbers, in the order they got it; one
+// gone meanwhile is left out.
+std::vector<int> ungueltige;
 
 // The smallest rectangle that holds both, as a window's update region's bounding box.
 TRect umfassend(const TRect& a, const TRect& b) {
@@ -114,8 +115,9 @@ std::string ansage(const zugangs_angaben& a) {
 template <class F>
 void element_machen(const zugangs_angaben& a, const knoten& auf, F vor, grafik_element& ziel) {
   const bool lampe = a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen;
-  ziel.element = std::make_unique<knoten>("div", lampe ? "grafik lampe" : "grafik", auf,
-                                          [&] { return std::pair{vor(), stil_von(ziel)}; });
+  ziel.element = std::make_unique<knoten>("div", lampe ? "grafik lampe" : "grafik", auf, [&] {
+    return std::pair{vor(), stil_von(ziel)};
+  });
   if (mit_ansage(a)) {
     ziel.ansage = std::make_unique<knoten>("span", "ansage", ziel.element.get());
   }
@@ -174,8 +176,9 @@ const knoten* naechstes_fenster(kinder control, kinder ende) {
 // to screen readers, which see its controls as the window's.
 template <class F>
 std::unique_ptr<knoten> flaeche_machen(const char* klasse, const knoten& eltern, F vor) {
-  auto flaeche = std::make_unique<knoten>("div", klasse, eltern,
-                                          [&] { return std::pair{vor(), std::string()}; });
+  auto flaeche = std::make_unique<knoten>("div", klasse, eltern, [&] {
+    return std::pair{vor(), std::string()};
+  });
   flaeche->attribut("role", "none");
   return flaeche;
 }
@@ -334,8 +337,11 @@ void alles_ungueltig(TWinControl& control) {
 }  // namespace
 
 void ungueltiges_malen() {
-  for (TWinControl::Fenster* fenster : std::exchange(ungueltige, {})) {
-    malen(*fenster);
+  for (const int nummer : std::exchange(ungueltige, {})) {
+    if (const auto fenster = fenster_nach_nummer.find(nummer);
+        fenster != fenster_nach_nummer.end()) {
+      malen(*fenster->second);
+    }
   }
 }
 
@@ -373,7 +379,6 @@ TWinControl::Fenster::Fenster(TWinControl& c, const char* tag, const char* klass
 
 TWinControl::Fenster::~Fenster() {
   fenster_nach_nummer.erase(element.nummer());
-  std::erase(ungueltige, this);
 }
 
 bool TWinControl::Fenster::ereignis(const ::ereignis& /*e*/) {
@@ -396,7 +401,7 @@ void TWinControl::InvalidateRect(const TRect& flaeche) const {
   }
   std::optional<TRect>& ungueltig = fenster_->ungueltig;
   if (!ungueltig) {
-    ungueltige.push_back(fenster_.get());
+    ungueltige.push_back(fenster_->element.nummer());
   }
   ungueltig = ungueltig ? umfassend(*ungueltig, flaeche) : flaeche;
 }
