@@ -864,6 +864,25 @@ def vorab(s):
         s.zeigt(f"{was}, given before the program ran")
         pruefen(s.fokus() == "ScrollBar1", f"the focus after {was} on {s.fokus()}")
 
+    # A button keeps Enter from the browser before the program runs as it does once it runs: the
+    # browser's own answer, a click, would press Reset then.
+    seite.befehl("Page.navigate", url=s.url)
+    warten_bis(lambda: seite.auswerten("typeof window.__starten === 'function' && "
+                                       "document.readyState === 'complete'") or "not held",
+               "the program held for Enter on Reset")
+    warten_bis(lambda: s.fokus() == "ScrollBar1" or s.fokus(), "the bar before Enter on Reset")
+    s.modell = Modell()
+    s.tasten("End")
+    for ziel in ("adressen:0", "bloecke:0", "Button1"):
+        s.fokus_auf(ziel)
+    s.seite.taste("Enter")
+    time.sleep(0.1)
+    seite.auswerten("__starten()")
+    warten_bis(lambda: seite.auswerten(BEREIT) or "not ready", "the program ready")
+    time.sleep(0.3)
+    s.zeigt("End, then Enter on Reset, given before the program ran")
+    pruefen(s.fokus() == "Button1", f"the focus after Enter on Reset on {s.fokus()}")
+
 
 class Server:
     """A web server on 127.0.0.1 (or another loopback address) for the files of `ordner`, on a

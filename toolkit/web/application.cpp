@@ -37,9 +37,9 @@ void form_geschlossen(TForm& form) {
     return;
   }
   hauptform = nullptr;
-  emscripten_set_timeout(forms_zerstoeren, 0, nullptr);
+  emscripten_set_timeout(vom_browser<forms_zerstoeren>, 0, nullptr);
   if (fenster_schliessen()) {
-    emscripten_set_timeout(noch_da, schliessen_frist, nullptr);
+    emscripten_set_timeout(vom_browser<noch_da>, schliessen_frist, nullptr);
   } else {
     beendet_zeigen();
   }

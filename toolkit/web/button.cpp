@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int taste_enter = 13;
-
 // A click, Space or a screen reader's press raise OnClick. Enter presses no button: there is
 // no default button.
 struct knopf_fenster final : TWinControl::Fenster {
@@ -14,11 +12,11 @@ struct knopf_fenster final : TWinControl::Fenster {
   }
 
   bool ereignis(const ::ereignis& e) override {
-    if (e.art == ::ereignis::klick) {
+    if (e.art == ereignis_art::klick) {
       auto& knopf = static_cast<TButton&>(control);
       ausloesen(knopf.OnClick, &knopf);
     }
-    return e.art == ::ereignis::taste && e.wert == taste_enter;
+    return e.art == ereignis_art::taste && static_cast<taste_knopf>(e.wert) == taste_knopf::enter;
   }
 };
 

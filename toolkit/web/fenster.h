@@ -12,7 +12,8 @@
 // - what the platform-free controls ask of it (plattform.h): text extents and line heights,
 //   measured in the page's embedded face; the screen-reader events of labels and markers are
 //   empty, as the browser tells of every change it paints;
-// - TCanvas over the graphic controls' elements;
+// - TCanvas over the graphic controls' elements: what PaintControls paints becomes their text,
+//   place, font and fill;
 // - what screen readers see: the shared description of digits and markers as text, with their
 //   names and a marker's state unseen (steuerelement.cpp); the windowed controls are the
 //   browser's own elements.
@@ -23,32 +24,28 @@
 // coordinates in the bar's pixels; its keys and the wheel, scaled per deltaMode, go through the
 // shared table and remainder. The radio items take their arrows themselves.
 // The page (seite.js) hands every DOM event inside the form to web_ereignis with the number of
-// the nearest windowed control's element (its data-nr).
+// the nearest windowed control's element (its data-nr), each kind of event by its number in the
+// list both are built with (ereignisse.json).
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "ereignisse.h"
 #include "knoten.h"
 #include "toolkit/steuerelement.h"
 
-// A DOM event as the page hands it over; arten in the order of seite.js's list.
+// A DOM event as the page hands it over: a pointer's press, move (only to the element holding
+// the pointer) and release (up, cancelled, or its capture lost); the wheel; a key; a radio
+// button's or the range input's change; the range input's value set by a screen reader; a
+// click; the context menu.
 struct ereignis {
-  enum art_t {
-    druecken = 0,  // pointerdown
-    bewegen,       // pointermove, only to the element holding the pointer
-    loslassen,     // pointerup, pointercancel, lostpointercapture
-    rad,           // wheel
-    taste,         // keydown
-    wahl,          // change: of a radio button or the range input
-    eingabe,       // input: the range input's value set by a screen reader
-    klick,         // click
-    kontextmenue,  // contextmenu
-  };
-  art_t art;
+  ereignis_art art;
   double x;    // clientX of a pointer; the wheel's delta
   int knopf;   // the pointer's button; the wheel's deltaMode
-  int wert;    // keyCode; the radio button's index or the range input's value
+  int wert;    // the key, numbered for the element (taste_leiste, taste_knopf; 0: another);
+               // the radio button's index or the range input's value
   int zeiger;  // pointerId
 };
 
@@ -87,6 +84,8 @@ struct TWinControl::Fenster {
   std::unique_ptr<knoten> zeichenflaeche;
   std::map<std::size_t, std::unique_ptr<knoten>> teile;  // by their number in the surface
   std::map<const TControl*, grafik_element> grafik;
+  // What is to be painted of its graphic controls: the invalid areas' bounding box.
+  std::optional<TRect> ungueltig;
 };
 
 // "12px"
@@ -109,6 +108,18 @@ struct rahmen {
 // Paints every graphic control of the window and of those inside it; until the form is first
 // shown, nothing is painted.
 void alles_zeigen(TWinControl& control);
+
+// Paints what the program made invalid (InvalidateRect), once, through PaintControls: at the
+// end of every call of the browser's into the program, an event (web_ereignis) or a timer, as a
+// message loop paints once a message is handled.
+void ungueltiges_malen();
+
+// A timer's callback that paints what it made invalid.
+template <void (*rueckruf)(void*)>
+void vom_browser(void* daten) {
+  rueckruf(daten);
+  ungueltiges_malen();
+}
 
 class TForm;
 // The main form went away: the page says so (application.cpp).

@@ -50,7 +50,11 @@ class Stil {
   }
 }
 for (const name of ["left", "top", "width", "height"]) {
-  Object.defineProperty(Stil.prototype, name, { set(wert) { this.setProperty(name, wert); } });
+  Object.defineProperty(Stil.prototype, name, {
+    set(wert) {
+      this.setProperty(name, wert);
+    },
+  });
 }
 
 class Element {
@@ -63,13 +67,25 @@ class Element {
     this.style = new Stil();
   }
 
-  get className() { return this.attribute.get("class") ?? ""; }
-  set className(wert) { this.attribute.set("class", wert); }
-  get lastChild() { return this.childNodes[this.childNodes.length - 1] || null; }
+  get className() {
+    return this.attribute.get("class") ?? "";
+  }
+  set className(wert) {
+    this.attribute.set("class", wert);
+  }
+  get lastChild() {
+    return this.childNodes[this.childNodes.length - 1] || null;
+  }
 
-  setAttribute(name, wert) { this.attribute.set(name, String(wert)); }
-  removeAttribute(name) { this.attribute.delete(name); }
-  getAttribute(name) { return this.attribute.get(name) ?? null; }
+  setAttribute(name, wert) {
+    this.attribute.set(name, String(wert));
+  }
+  removeAttribute(name) {
+    this.attribute.delete(name);
+  }
+  getAttribute(name) {
+    return this.attribute.get(name) ?? null;
+  }
 
   insertBefore(kind, vor) {
     if (kind.parentNode) kind.remove();
@@ -80,7 +96,9 @@ class Element {
     return kind;
   }
 
-  appendChild(kind) { return this.insertBefore(kind, null); }
+  appendChild(kind) {
+    return this.insertBefore(kind, null);
+  }
 
   remove() {
     const geschwister = this.parentNode.childNodes;
@@ -103,17 +121,25 @@ class Element {
   }
 
   // The focus is not part of the markup.
-  querySelector() { return null; }
+  querySelector() {
+    return null;
+  }
 }
 for (const name of TEXT_EIGENSCHAFTEN) {
   Object.defineProperty(Element.prototype, name, {
-    get() { return this.getAttribute(name) ?? ""; },
-    set(wert) { this.setAttribute(name, wert); },
+    get() {
+      return this.getAttribute(name) ?? "";
+    },
+    set(wert) {
+      this.setAttribute(name, wert);
+    },
   });
 }
 for (const name of SCHALTER) {
   Object.defineProperty(Element.prototype, name, {
-    get() { return this.attribute.has(name); },
+    get() {
+      return this.attribute.has(name);
+    },
     set(an) {
       if (an) this.setAttribute(name, "");
       else this.removeAttribute(name);
@@ -149,13 +175,18 @@ const LEER = new Set(["input"]);
 
 // The markup of the element's children.
 function markup(e) {
-  return e.childNodes.map((k) => {
-    if (k.nodeType === TEXT) return schutz(k.data);
-    const attribute = [...k.attribute].map(([n, w]) => (w === "" && SCHALTER.includes(n)
-      ? ` ${n}` : ` ${n}="${attribut_schutz(w)}"`)).join("");
-    const inhalt = LEER.has(k.localName) ? "" : `${markup(k)}</${k.localName}>`;
-    return `<${k.localName}${attribute}>${inhalt}`;
-  }).join("");
+  return e.childNodes
+    .map((k) => {
+      if (k.nodeType === TEXT) return schutz(k.data);
+      const attribute = [...k.attribute]
+        .map(([n, w]) =>
+          w === "" && SCHALTER.includes(n) ? ` ${n}` : ` ${n}="${attribut_schutz(w)}"`,
+        )
+        .join("");
+      const inhalt = LEER.has(k.localName) ? "" : `${markup(k)}</${k.localName}>`;
+      return `<${k.localName}${attribute}>${inhalt}`;
+    })
+    .join("");
 }
 
 // Each element's style moves into a rule for its id; one without an id of its own is given
@@ -189,7 +220,8 @@ function main() {
   if (reihe.some((n) => n === undefined)) throw new Error("an element the program does not know");
   const stil = programm.childNodes[0].style.werte;
   const masse = [stil.get("width"), stil.get("height"), /\d+px/.exec(stil.get("font"))[0]]
-    .map(parseFloat).join(" ");
+    .map(parseFloat)
+    .join(" ");
   const css = stile_heraus(gebaut.elemente);
   const html = markup(programm);
 

@@ -3,7 +3,7 @@
 #include <string>
 
 // An element of the page, reached by its number through a few small JavaScript functions
-// (knoten.cpp). The program writes thousands of properties while it builds the form and dozens
+// (knoten.js). The program writes thousands of properties while it builds the form and dozens
 // at every step of a drag; calls through embind's general machinery, without the code it would
 // generate at run time (the page allows no eval), cost tens of microseconds each, these a
 // fraction of one.
@@ -12,10 +12,17 @@ class knoten {
   // A new element of `tag` with our stylesheet's `klasse`, at the end of `eltern` (the page's
   // #programm when there is none).
   knoten(const char* tag, const char* klasse, const knoten* eltern);
-  // The same in `eltern` before `vor` (at the end when there is none), with its style given at
-  // once, in CSS: one write instead of several.
-  knoten(const char* tag, const char* klasse, const knoten& eltern, const knoten* vor,
-         const std::string& stil);
+  // The same in `eltern`, where it is made given what `neu()` returns: the element it goes
+  // before (at the end when null) and its style in CSS, one write instead of several. They are
+  // worked out only where the element is made, not where the page's is taken over.
+  template <class F>
+  knoten(const char* tag, const char* klasse, const knoten& eltern, F neu)
+      : nummer_(neue_nummer()) {
+    if (!uebernommen(tag, klasse)) {
+      const auto [vor, stil] = neu();
+      machen(tag, klasse, eltern, vor, stil);
+    }
+  }
   knoten(const knoten&) = delete;
   knoten& operator=(const knoten&) = delete;
   // Takes the element out of the page.
@@ -44,17 +51,18 @@ class knoten {
   double breite_auf_dem_schirm() const;
 
  private:
+  static int neue_nummer();
+  // Takes over the page's element of this number, where the page shows the form.
+  bool uebernommen(const char* tag, const char* klasse) const;
+  void machen(const char* tag, const char* klasse, const knoten& eltern, const knoten* vor,
+              const std::string& stil) const;
+
   int nummer_;
 };
 
-// While the program builds its form over the one the page already shows (made at build time),
-// nothing is written: the page shows the form as it stands when built.
-bool form_wird_uebernommen();
-// Whether the next element made is one of the page's, taken over as it stands: what it would
-// be given when made need not be worked out.
-bool naechstes_uebernommen();
-// The form is built: it stands as the page showed it before the program ran, and from now on
-// every change is written.
+// Where the page already shows the form (made at build time), the program builds its own over
+// it: it takes the page's elements over as they stand and writes nothing, until the form is
+// built. From then on every change is written.
 void form_gebaut();
 
 // The page's title, made of the form's caption and the program's name.

@@ -39,8 +39,10 @@
     const [breite, hoehe] = [eigene_breite * zoom, eigene_hoehe * zoom];
     const faktor = massstab(breite, hoehe);
     const werte = {
-      "--form-zoom": zoom !== 1 ? zoom : "", "--form-scale": faktor !== 1 ? `scale(${faktor})` : "",
-      "--programm-breite": `${breite * faktor}px`, "--programm-hoehe": `${hoehe * faktor}px`,
+      "--form-zoom": zoom !== 1 ? zoom : "",
+      "--form-scale": faktor !== 1 ? `scale(${faktor})` : "",
+      "--programm-breite": `${breite * faktor}px`,
+      "--programm-hoehe": `${hoehe * faktor}px`,
       "--programm-links": rand(seite.clientWidth, breite * faktor),
       "--programm-oben": rand(seite.clientHeight, hoehe * faktor),
     };

@@ -16,7 +16,7 @@ struct gruppen_fenster final : TWinControl::Fenster {
         knoepfe("div", "knoepfe", &element) {}
 
   bool ereignis(const ::ereignis& e) override {
-    if (e.art == ::ereignis::wahl) {
+    if (e.art == ereignis_art::wahl) {
       static_cast<TRadioGroup&>(control).SetItemIndex(e.wert);
     }
     return false;

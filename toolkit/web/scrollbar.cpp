@@ -3,8 +3,8 @@
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "fenster.h"
@@ -15,12 +15,30 @@ namespace {
 // A wheel notch in pixels, as Chromium gives it. Smaller turns (a touchpad) add up to a notch.
 constexpr double pixel_je_raste = 100;
 
-// The keys the bar answers, by key code from Page Up (33) to Down (40).
-constexpr int erster_code = 33;
-constexpr std::array tasten{TScrollBar::taste::bild_hoch, TScrollBar::taste::bild_runter,
-                            TScrollBar::taste::ende,      TScrollBar::taste::pos1,
-                            TScrollBar::taste::links,     TScrollBar::taste::hoch,
-                            TScrollBar::taste::rechts,    TScrollBar::taste::runter};
+// The bar's keys, as the page numbers them (ereignisse.json), by the shared table's names.
+std::optional<TScrollBar::taste> taste_von(taste_leiste taste) {
+  switch (taste) {
+    case taste_leiste::keine:
+      return std::nullopt;
+    case taste_leiste::links:
+      return TScrollBar::taste::links;
+    case taste_leiste::rechts:
+      return TScrollBar::taste::rechts;
+    case taste_leiste::hoch:
+      return TScrollBar::taste::hoch;
+    case taste_leiste::runter:
+      return TScrollBar::taste::runter;
+    case taste_leiste::bild_hoch:
+      return TScrollBar::taste::bild_hoch;
+    case taste_leiste::bild_runter:
+      return TScrollBar::taste::bild_runter;
+    case taste_leiste::pos1:
+      return TScrollBar::taste::pos1;
+    case taste_leiste::ende:
+      return TScrollBar::taste::ende;
+  }
+  return std::nullopt;
+}
 
 // The bar drawn as the Windows scroll bar, its pointer's behaviour the shared mechanism's
 // (leistenzeiger.h), with the wheel's and the keys' behaviour of that control; touch and pen
@@ -46,25 +64,25 @@ struct leisten_fenster final : TWinControl::Fenster, leisten_zeiger::umgebung {
 
   bool ereignis(const ::ereignis& e) override {
     switch (e.art) {
-      case ::ereignis::druecken:
+      case ereignis_art::druecken:
         druecken(e);
         return true;
-      case ::ereignis::bewegen:
+      case ereignis_art::bewegen:
         zeiger.bewegen(x_von(e));
         return false;
-      case ::ereignis::loslassen:
+      case ereignis_art::loslassen:
         zeiger.loslassen();
         return false;
-      case ::ereignis::rad:
+      case ereignis_art::rad:
         drehen(e);
         return true;
-      case ::ereignis::taste:
+      case ereignis_art::taste:
         return tastendruck(e.wert);
-      case ::ereignis::wahl:
-      case ::ereignis::eingabe:
+      case ereignis_art::wahl:
+      case ereignis_art::eingabe:
         leiste().SetPosition(e.wert);
         return false;
-      case ::ereignis::kontextmenue:
+      case ereignis_art::kontextmenue:
         return true;
       default:
         return false;
@@ -109,7 +127,7 @@ struct leisten_fenster final : TWinControl::Fenster, leisten_zeiger::umgebung {
   }
 
   void wecken(int ms) override {
-    timer_ = emscripten_set_timeout(&leisten_fenster::geweckt, ms, this);
+    timer_ = emscripten_set_timeout(vom_browser<&leisten_fenster::geweckt>, ms, this);
   }
 
   void nicht_wecken() override {
@@ -161,13 +179,12 @@ struct leisten_fenster final : TWinControl::Fenster, leisten_zeiger::umgebung {
   }
 
   // The bar's own keys; the range input's (Up steps up there) are not used.
-  bool tastendruck(int code) const {
-    const auto index = static_cast<std::size_t>(code - erster_code);
-    if (code < erster_code || index >= tasten.size()) {
-      return false;
+  bool tastendruck(int nummer) const {
+    const std::optional<TScrollBar::taste> taste = taste_von(static_cast<taste_leiste>(nummer));
+    if (taste) {
+      leiste().ausfuehren(TScrollBar::aktion_der_taste(*taste));
     }
-    leiste().ausfuehren(TScrollBar::aktion_der_taste(tasten[index]));
-    return true;
+    return taste.has_value();
   }
 
   leisten_zeiger zeiger;

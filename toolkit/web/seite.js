@@ -21,14 +21,24 @@
     return ergebnis;
   };
 
-  // Every DOM event the controls answer, as the program numbers them (toolkit/web/fenster.h);
-  // the program finds the control by data-nr.
-  const arten = {
-    pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 2, lostpointercapture: 2,
-    wheel: 3, keydown: 4, change: 5, input: 6, click: 7, contextmenu: 8,
+  // Every DOM event the controls answer, by the number of its kind in the list that the program
+  // is built with too (toolkit/web/ereignisse.json, put in when the page is built); the program
+  // finds the control by data-nr.
+  const ereignisse = JSON.parse("@EREIGNISSE@");
+  const arten = {};
+  Object.values(ereignisse.arten).forEach((namen, nummer) => {
+    for (const name of namen) arten[name] = nummer;
+  });
+  // The keys a control's element keeps from the browser, by its class (the bar's, a button's),
+  // numbered from 1 as the program numbers them; 0 is any other key, which the browser answers.
+  const taste = (element, key) => {
+    const klasse = Object.keys(ereignisse.tasten).find((k) => element.classList.contains(k));
+    return klasse ? Object.values(ereignisse.tasten[klasse]).indexOf(key) + 1 : 0;
   };
+  // A key's name, numbered once it is known which control it goes to; the radio button's index
+  // or the range input's value.
   const wert = (e) => {
-    if (e.type === "keydown") return e.keyCode;
+    if (e.type === "keydown") return e.key;
     const ziel = e.target;
     return Number("index" in ziel.dataset ? ziel.dataset.index : ziel.value) | 0;
   };
@@ -39,20 +49,23 @@
   // The form's first control that takes the keyboard focus, as when a window first becomes
   // active.
   const erstes = programm.querySelector(
-    "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button");
+    "input:not([disabled]):not([type=radio]), input[type=radio]:checked, button",
+  );
   const geben = () => erstes.focus({ preventScroll: true });
 
   // Until the program runs, the events are kept and handed to it, in their order, once it runs:
   // a key or a click at the first sight of the form is not lost. A key that came while nothing
-  // had the focus goes to the control that has it then, or else to the first, which gets it. The
-  // range input's own keys are kept from it meanwhile, as the program keeps them.
+  // had the focus goes to the control that has it then, or else to the first, which gets it.
+  // The keys a control keeps from the browser once the program runs are kept from it meanwhile.
   let laufend = null;
   const wartend = [];
-  const fokussiert = () => document.activeElement?.closest("[data-nr]")?.dataset.nr;
-  const reichen = (nr, ...daten) => {
-    if (nr === null && fokussiert() === undefined) geben();
-    const ziel = nr ?? fokussiert();
-    return ziel !== undefined && laufend._web_ereignis(Number(ziel), ...daten);
+  const fokussiert = () => document.activeElement?.closest("[data-nr]");
+  const reichen = (element, art, x, knopf, wert, zeiger) => {
+    if (!element && !fokussiert()) geben();
+    const ziel = element ?? fokussiert();
+    if (!ziel) return false;
+    const nummer = art === arten.keydown ? taste(ziel, wert) : wert;
+    return laufend._web_ereignis(Number(ziel.dataset.nr), art, x, knopf, nummer, zeiger);
   };
   // A finger's or a pen's press just beside a scroll bar, on nothing that is a control, goes to
   // the bar, at its nearest point: its arrows are as high as the bar, 17 pixels, and a finger's
@@ -61,39 +74,62 @@
   const leisten = [...programm.querySelectorAll(".leiste")];
   const bedienelement = `${STEUERELEMENT}, .leiste`;
   const neben_der_leiste = (e) => {
-    if (e.type !== "pointerdown" || e.pointerType === "mouse" ||
-      !(e.target instanceof Element) || e.target.closest(bedienelement)) return null;
+    if (
+      e.type !== "pointerdown" ||
+      e.pointerType === "mouse" ||
+      !(e.target instanceof Element) ||
+      e.target.closest(bedienelement)
+    )
+      return null;
     for (const leiste of leisten) {
       const r = leiste.getBoundingClientRect();
-      const rand = 3.5 * r.height / leiste.offsetHeight;
-      if (e.clientX >= r.left - rand && e.clientX <= r.right + rand &&
-        e.clientY >= r.top - rand && e.clientY <= r.bottom + rand) {
+      const rand = (3.5 * r.height) / leiste.offsetHeight;
+      if (
+        e.clientX >= r.left - rand &&
+        e.clientX <= r.right + rand &&
+        e.clientY >= r.top - rand &&
+        e.clientY <= r.bottom + rand
+      ) {
         return [leiste, Math.min(Math.max(e.clientX, r.left), r.right - 0.5)];
       }
     }
     return null;
   };
   for (const [name, art] of Object.entries(arten)) {
-    document.addEventListener(name, (e) => {
-      const neben = neben_der_leiste(e);
-      const ziel = neben ? neben[0]
-        : e.target instanceof Element ? e.target.closest("[data-nr]") : null;
-      const fuer_den_fokus = !laufend && art === arten.keydown && !ziel;
-      // A moving pointer matters only to the control that holds it.
-      if (!(ziel || fuer_den_fokus) ||
-        (art === arten.pointermove && !ziel.hasPointerCapture(e.pointerId))) return;
-      const rad = art === arten.wheel;
-      const daten = [ziel ? Number(ziel.dataset.nr) : null, art,
-        rad ? (e.deltaY || e.deltaX) : (neben ? neben[1] : e.clientX ?? 0),
-        rad ? e.deltaMode : (e.button ?? 0),
-        wert(e), e.pointerId ?? 0];
-      if (laufend) {
-        if (reichen(...daten)) e.preventDefault();
-        return;
-      }
-      wartend.push(daten);
-      if (e.target.type === "range" && e.key !== "Tab") e.preventDefault();
-    }, { passive: false });
+    document.addEventListener(
+      name,
+      (e) => {
+        const neben = neben_der_leiste(e);
+        const ziel = neben
+          ? neben[0]
+          : e.target instanceof Element
+            ? e.target.closest("[data-nr]")
+            : null;
+        const fuer_den_fokus = !laufend && art === arten.keydown && !ziel;
+        // A moving pointer matters only to the control that holds it.
+        if (
+          !(ziel || fuer_den_fokus) ||
+          (art === arten.pointermove && !ziel.hasPointerCapture(e.pointerId))
+        )
+          return;
+        const rad = art === arten.wheel;
+        const daten = [
+          ziel,
+          art,
+          rad ? e.deltaY || e.deltaX : neben ? neben[1] : (e.clientX ?? 0),
+          rad ? e.deltaMode : (e.button ?? 0),
+          wert(e),
+          e.pointerId ?? 0,
+        ];
+        if (laufend) {
+          if (reichen(...daten)) e.preventDefault();
+          return;
+        }
+        wartend.push(daten);
+        if (art === arten.keydown && ziel && taste(ziel, e.key)) e.preventDefault();
+      },
+      { passive: false },
+    );
   }
 
   // Chromium moves a finger's tap to a nearby element that answers clicks: the scroll bars,
@@ -117,7 +153,9 @@
     }
     let gedrueckt = -Infinity;
     let zuletzt = null;
-    form.addEventListener("pointerdown", (e) => { gedrueckt = e.timeStamp; });
+    form.addEventListener("pointerdown", (e) => {
+      gedrueckt = e.timeStamp;
+    });
     form.addEventListener("click", () => {
       if (!form.contains(document.activeElement)) geben();
     });
@@ -145,8 +183,10 @@
   // Safari focuses no button or radio button that is clicked: the focus goes where the click
   // went, so that the keys reach the form as in the other browsers.
   document.addEventListener("click", (e) => {
-    const ziel = e.target instanceof Element ?
-      e.target.closest(".form button, .form input[type=radio]") : null;
+    const ziel =
+      e.target instanceof Element
+        ? e.target.closest(".form button, .form input[type=radio]")
+        : null;
     if (ziel && document.activeElement !== ziel) ziel.focus({ preventScroll: true });
   });
   document.getElementById("neu_starten").addEventListener("click", () => location.reload());
@@ -166,11 +206,13 @@
   const starten = () => {
     if (gestartet) return;
     gestartet = true;
-    modul.then((m) => subnetzmaske_laden({ instantiateWasm: instanz(m) })).then((p) => {
-      laufend = p;
-      for (const daten of wartend.splice(0)) reichen(...daten);
-      requestAnimationFrame(() => setTimeout(() => performance.mark("subnetzmaske bereit")));
-    });
+    modul
+      .then((m) => subnetzmaske_laden({ instantiateWasm: instanz(m) }))
+      .then((p) => {
+        laufend = p;
+        for (const daten of wartend.splice(0)) reichen(...daten);
+        requestAnimationFrame(() => setTimeout(() => performance.mark("subnetzmaske bereit")));
+      });
   };
   const faces = ["400", "700"].map((gewicht) => document.fonts.load(`${gewicht} 1em Formular`));
   Promise.all(faces).then(() => requestAnimationFrame(() => setTimeout(starten)));

@@ -3,9 +3,10 @@
 taken out of it for the page's script to decode), the form as it stands at start (markup,
 style and size, made by form_vorab.js, and the title that the program gives the page), the
 page's two scripts and its stylesheet, the embedded face, the main icon and the face's licence.
+The page's script is given the list of the events it hands the program (EREIGNISSE).
 The page's Content-Security-Policy allows nothing but its own scripts and stylesheet, by their
 hashes, WebAssembly, the face and the icon.
-Usage: seite_bauen.py VORLAGE STIL KOPF_SKRIPT SKRIPT PROGRAMM NAME VORAB SCHRIFT_NORMAL
+Usage: seite_bauen.py VORLAGE STIL KOPF_SKRIPT SKRIPT EREIGNISSE PROGRAMM NAME VORAB SCHRIFT_NORMAL
        SCHRIFT_FETT SYMBOL LIZENZ AUSGABE
 NAME is the program's, the page's heading."""
 
@@ -48,6 +49,12 @@ def lizenz(copyright_datei):
 MODUL = re.compile(r'("data:application/octet-stream;base64,)([A-Za-z0-9+/=]+)"')
 
 
+def als_text(liste):
+    """The JSON list as a string of JavaScript's that holds it, in one line."""
+    return json.dumps(json.dumps(json.loads(liste), ensure_ascii=False, separators=(",", ":")),
+                      ensure_ascii=False)
+
+
 def modul_heraus(programm):
     """The program without its module, and the module in base64."""
     funde = MODUL.findall(programm)
@@ -58,12 +65,13 @@ def modul_heraus(programm):
 
 
 def main():
-    (vorlage, stil, kopf_skript, skript, programm, name, vorab, normal, fett, symbol, lizenz_datei,
-     ausgabe) = sys.argv[1:13]
+    (vorlage, stil, kopf_skript, skript, ereignisse, programm, name, vorab, normal, fett, symbol,
+     lizenz_datei, ausgabe) = sys.argv[1:14]
     form = json.loads(lesen(vorab))
     kopf = lesen(kopf_skript).replace("@FORM_MASSE@", form["masse"])
     programm_code, modul = modul_heraus(lesen(programm))
-    code = programm_code + "\n" + lesen(skript).replace("@MODUL@", modul)
+    code = programm_code + "\n" + (lesen(skript).replace("@MODUL@", modul)
+                                    .replace('"@EREIGNISSE@"', als_text(lesen(ereignisse))))
     css = (lesen(stil).replace("@SCHRIFT_NORMAL@", b64(normal))
            .replace("@SCHRIFT_FETT@", b64(fett)) + form["css"])
     teile = {"@CSP@": richtlinie([kopf, code], css), "@TITEL@": form["titel"], "@NAME@": name,

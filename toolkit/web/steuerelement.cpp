@@ -2,9 +2,12 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "fenster.h"
 #include "toolkit/zugangsangaben.h"
@@ -17,90 +20,76 @@ std::unordered_map<int, TWinControl::Fenster*> fenster_nach_nummer;
 // Nothing is painted before the form is first shown; then everything at once.
 bool gezeigt = false;
 
+// The windows with a part to paint, by their elements' numbers, in the order they got it; one
+// gone meanwhile is left out.
+std::vector<int> ungueltige;
+
+// The smallest rectangle that holds both, as a window's update region's bounding box.
+TRect umfassend(const TRect& a, const TRect& b) {
+  const int links = std::min(a.Left, b.Left);
+  const int oben = std::min(a.Top, b.Top);
+  return {links, oben, std::max(a.Right(), b.Right()) - links,
+          std::max(a.Bottom(), b.Bottom()) - oben};
+}
+
 // Colour values keep red in the low byte.
 std::string css_farbe(TColor farbe) {
   return "rgb(" + std::to_string(farbe & 0xFF) + "," + std::to_string((farbe >> 8) & 0xFF) + "," +
          std::to_string((farbe >> 16) & 0xFF) + ")";
 }
 
-// TCanvas on one graphic control's element: it takes the place, text, font and fill that the
-// control paints. Before the element exists it only notes them, so that the element is made
-// with its whole style in one write; afterwards it writes only what differs from the last
-// paint. An element that the page already shows as painted (`uebernommen`) is given nothing.
-class dom_canvas final : public TCanvas {
- public:
-  dom_canvas(grafik_element& ziel, bool uebernommen) : ziel_(ziel), stumm_(uebernommen) {}
+// What a graphic control painted, as the CSS of its element, handed property by property to
+// `setzen`. The element stands in its part's one grid cell, placed by its margins (seite.css).
+// The text stands centred in its height, as GDI's DrawText with DT_VCENTER puts it.
+template <class F>
+void ort_setzen(const TRect& ort, F setzen) {
+  setzen("margin-left", px(ort.Left));
+  setzen("margin-top", px(ort.Top));
+  setzen("width", px(ort.Width));
+  setzen("height", px(ort.Height));
+  setzen("line-height", px(ort.Height));
+}
 
-  void Ursprung(int left, int top) override {
-    links_ = left;
-    oben_ = top;
-  }
+template <class F>
+void schrift_setzen(const TFont& font, F setzen) {
+  setzen("font", css_schrift(font));
+}
 
-  void TextRect(const TRect& flaeche, std::string_view text, const TFont& font) override {
-    ort(flaeche);
-    if (!(font == ziel_.font)) {
-      ziel_.font = font;
-      schreiben("font", [&] { return css_schrift(font); });
-    }
-    if (text != ziel_.text) {
-      ziel_.text = std::string(text);
-      if (ziel_.element) {
-        ziel_.element->text(ziel_.text);
-      }
-    }
-  }
+template <class F>
+void fuellung_setzen(TColor fuellung, F setzen) {
+  setzen("background-color", css_farbe(fuellung));
+}
 
-  // GDI's corner ellipse is given by its width; CSS takes the radius.
-  void RoundRect(const TRect& flaeche, int ellipse, TColor fuellung) override {
-    ort(flaeche);
-    if (fuellung != ziel_.fuellung) {
-      ziel_.fuellung = fuellung;
-      schreiben("background-color", [=] { return css_farbe(fuellung); });
-    }
-    if (ellipse != ziel_.ecken) {
-      ziel_.ecken = ellipse;
-      schreiben("border-radius", [=] { return std::to_string(ellipse / 2.0) + "px"; });
-    }
-  }
+// GDI's corner ellipse is given by its width; CSS takes the radius.
+template <class F>
+void ecken_setzen(int ellipse, F setzen) {
+  setzen("border-radius", std::to_string(ellipse / 2.0) + "px");
+}
 
-  // What was noted for an element not yet made, as CSS.
-  const std::string& stil() const { return stil_; }
-
- private:
-  // The element stands in its part's one grid cell, placed by its margins (seite.css). The text
-  // stands centred in its height, as GDI's DrawText with DT_VCENTER puts it.
-  void ort(const TRect& flaeche) {
-    const TRect neu{links_ + flaeche.Left, oben_ + flaeche.Top, flaeche.Width, flaeche.Height};
-    if (neu == ziel_.ort) {
-      return;
-    }
-    ziel_.ort = neu;
-    schreiben("margin-left", [&] { return px(neu.Left); });
-    schreiben("margin-top", [&] { return px(neu.Top); });
-    schreiben("width", [&] { return px(neu.Width); });
-    schreiben("height", [&] { return px(neu.Height); });
-    schreiben("line-height", [&] { return px(neu.Height); });
-  }
-
-  // The value is worked out only where it is written or noted.
-  template <class F>
-  void schreiben(const char* eigenschaft, F wert) {
-    if (stumm_) {
-      return;
-    }
-    if (ziel_.element) {
-      ziel_.element->stil(eigenschaft, wert());
-    } else {
-      stil_ += std::string(eigenschaft) + ":" + wert() + ";";
-    }
-  }
-
-  grafik_element& ziel_;
-  const bool stumm_;
-  int links_ = 0;
-  int oben_ = 0;
-  std::string stil_;
+// Writes each property into the element at once.
+struct ins_element {
+  const knoten& element;
+  void operator()(const char* name, const std::string& wert) const { element.stil(name, wert); }
 };
+
+// The whole style of an element made for what its control painted: one write.
+std::string stil_von(const grafik_element& gemalt) {
+  std::string stil;
+  const auto anhaengen = [&](const char* name, const std::string& wert) {
+    stil += std::string(name) + ":" + wert + ";";
+  };
+  ort_setzen(gemalt.ort, anhaengen);
+  if (!(gemalt.font == TFont{})) {
+    schrift_setzen(gemalt.font, anhaengen);
+  }
+  if (gemalt.fuellung >= 0) {
+    fuellung_setzen(gemalt.fuellung, anhaengen);
+  }
+  if (gemalt.ecken >= 0) {
+    ecken_setzen(gemalt.ecken, anhaengen);
+  }
+  return stil;
+}
 
 // What a reading cursor says of a graphic control that a screen reader would otherwise read by
 // its name alone: a digit ("IP-Adresse, 1. Block, Bit 8: 1") and a marker ("..., Lampe: rot").
@@ -121,11 +110,14 @@ std::string ansage(const zugangs_angaben& a) {
   return a.name + ": ";
 }
 
-// A check box is a marker, drawn with a frame; the unseen text goes before the digit.
-void element_machen(const zugangs_angaben& a, const knoten& auf, const knoten* vor,
-                    grafik_element& ziel, const std::string& stil) {
+// A check box is a marker, drawn with a frame; the unseen text goes before the digit. A new
+// element goes into `auf` before the one `vor()` finds.
+template <class F>
+void element_machen(const zugangs_angaben& a, const knoten& auf, F vor, grafik_element& ziel) {
   const bool lampe = a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen;
-  ziel.element = std::make_unique<knoten>("div", lampe ? "grafik lampe" : "grafik", auf, vor, stil);
+  ziel.element = std::make_unique<knoten>("div", lampe ? "grafik lampe" : "grafik", auf, [&] {
+    return std::pair{vor(), stil_von(ziel)};
+  });
   if (mit_ansage(a)) {
     ziel.ansage = std::make_unique<knoten>("span", "ansage", ziel.element.get());
   }
@@ -144,19 +136,6 @@ void zugang_pflegen(const zugangs_angaben& a, grafik_element& ziel) {
     ziel.angesagt = std::move(neu);
     ziel.ansage->text(ziel.angesagt);
   }
-}
-
-// An element made anew goes into `auf`, its part of the surface, before `vor`.
-void malen(const TGraphicControl& control, const knoten& auf, const knoten* vor,
-           grafik_element& ziel, bool uebernommen) {
-  dom_canvas canvas(ziel, uebernommen);
-  canvas.Ursprung(control.Left(), control.Top());
-  control.Paint(canvas);
-  const zugangs_angaben a = zugang_beschreiben(control);
-  if (!ziel.element) {
-    element_machen(a, auf, vor, ziel, canvas.stil());
-  }
-  zugang_pflegen(a, ziel);
 }
 
 // Graphic controls to a part of a surface: few enough that a part is quick to lay out and paint
@@ -193,12 +172,13 @@ const knoten* naechstes_fenster(kinder control, kinder ende) {
   return nullptr;
 }
 
-// The surface or a part of it, in `eltern` before `vor`: nothing of its own to screen readers,
-// which see its controls as the window's. One taken over from the page stands where it is.
-std::unique_ptr<knoten> flaeche_machen(const char* klasse, const knoten& eltern,
-                                       const knoten* vor) {
-  auto flaeche = std::make_unique<knoten>("div", klasse, eltern,
-                                          naechstes_uebernommen() ? nullptr : vor, std::string());
+// The surface or a part of it, in `eltern` before the element `vor()` finds: nothing of its own
+// to screen readers, which see its controls as the window's.
+template <class F>
+std::unique_ptr<knoten> flaeche_machen(const char* klasse, const knoten& eltern, F vor) {
+  auto flaeche = std::make_unique<knoten>("div", klasse, eltern, [&] {
+    return std::pair{vor(), std::string()};
+  });
   flaeche->attribut("role", "none");
   return flaeche;
 }
@@ -206,8 +186,8 @@ std::unique_ptr<knoten> flaeche_machen(const char* klasse, const knoten& eltern,
 // The window's surface for its graphic controls, made with the first of them.
 const knoten& zeichenflaeche(TWinControl::Fenster& fenster, kinder control, kinder ende) {
   if (!fenster.zeichenflaeche) {
-    fenster.zeichenflaeche =
-        flaeche_machen("flaeche", fenster.element, naechstes_fenster(control, ende));
+    fenster.zeichenflaeche = flaeche_machen("flaeche", fenster.element,
+                                            [&] { return naechstes_fenster(control, ende); });
   }
   return *fenster.zeichenflaeche;
 }
@@ -219,14 +199,151 @@ const knoten& teilflaeche(TWinControl::Fenster& fenster, std::size_t teil, kinde
   const knoten& flaeche = zeichenflaeche(fenster, control, ende);
   std::unique_ptr<knoten>& gesucht = fenster.teile[teil];
   if (!gesucht) {
-    const auto danach = fenster.teile.upper_bound(teil);
-    gesucht = flaeche_machen("teil", flaeche,
-                             danach == fenster.teile.end() ? nullptr : danach->second.get());
+    gesucht = flaeche_machen("teil", flaeche, [&]() -> const knoten* {
+      const auto danach = fenster.teile.upper_bound(teil);
+      return danach == fenster.teile.end() ? nullptr : danach->second.get();
+    });
   }
   return *gesucht;
 }
 
+// TCanvas on a window's graphic controls' elements. PaintControls paints the window's graphic
+// controls that lie in the area one after another, in the order they were made: the canvas
+// goes through them in that order to know whose element a paint is for. An element is made once
+// its control has first been painted, with its whole style in one write; afterwards only what
+// differs from the last paint is written.
+class dom_canvas final : public TCanvas {
+ public:
+  dom_canvas(TWinControl::Fenster& fenster, const TRect& flaeche)
+      : fenster_(fenster),
+        flaeche_(flaeche),
+        naechstes_(fenster.control.Controls().begin()),
+        ende_(fenster.control.Controls().end()) {}
+
+  void Ursprung(int left, int top) override {
+    fertig();
+    naechstes_nehmen();
+    links_ = left;
+    oben_ = top;
+  }
+
+  void TextRect(const TRect& flaeche, std::string_view text, const TFont& font) override {
+    ort(flaeche);
+    if (!(font == ziel_->font)) {
+      ziel_->font = font;
+      if (ziel_->element) {
+        schrift_setzen(font, ins_element{*ziel_->element});
+      }
+    }
+    if (text != ziel_->text) {
+      ziel_->text = std::string(text);
+      if (ziel_->element) {
+        ziel_->element->text(ziel_->text);
+      }
+    }
+  }
+
+  void RoundRect(const TRect& flaeche, int ellipse, TColor fuellung) override {
+    ort(flaeche);
+    if (fuellung != ziel_->fuellung) {
+      ziel_->fuellung = fuellung;
+      if (ziel_->element) {
+        fuellung_setzen(fuellung, ins_element{*ziel_->element});
+      }
+    }
+    if (ellipse != ziel_->ecken) {
+      ziel_->ecken = ellipse;
+      if (ziel_->element) {
+        ecken_setzen(ellipse, ins_element{*ziel_->element});
+      }
+    }
+  }
+
+  // The control painted last is done: its element is made where it is new, and what a screen
+  // reader reads of it is written.
+  void fertig() {
+    if (!ziel_) {
+      return;
+    }
+    const zugangs_angaben a = zugang_beschreiben(**gemalt_);
+    if (!ziel_->element) {
+      const std::size_t teil = stelle_ / grafiken_je_teil;
+      const std::size_t danach_im_teil = grafiken_je_teil - 1 - stelle_ % grafiken_je_teil;
+      element_machen(
+          a, teilflaeche(fenster_, teil, gemalt_, ende_),
+          [&] { return naechste_grafik(fenster_, gemalt_, ende_, danach_im_teil); }, *ziel_);
+    }
+    zugang_pflegen(a, *ziel_);
+    ziel_ = nullptr;
+  }
+
+ private:
+  // The next graphic control that lies in the area, and its place among the window's.
+  void naechstes_nehmen() {
+    for (; naechstes_ != ende_; ++naechstes_) {
+      const auto* grafik = dynamic_cast<const TGraphicControl*>(naechstes_->get());
+      if (!grafik) {
+        continue;
+      }
+      stelle_ = gezaehlt_++;
+      if (grafik->BoundsRect().schneidet(flaeche_)) {
+        gemalt_ = naechstes_++;
+        ziel_ = &fenster_.grafik[grafik];
+        return;
+      }
+    }
+  }
+
+  void ort(const TRect& flaeche) {
+    const TRect neu{links_ + flaeche.Left, oben_ + flaeche.Top, flaeche.Width, flaeche.Height};
+    if (neu == ziel_->ort) {
+      return;
+    }
+    ziel_->ort = neu;
+    if (ziel_->element) {
+      ort_setzen(neu, ins_element{*ziel_->element});
+    }
+  }
+
+  TWinControl::Fenster& fenster_;
+  const TRect flaeche_;
+  kinder naechstes_;  // the controls not yet gone through
+  const kinder ende_;
+  std::size_t gezaehlt_ = 0;        // the graphic controls gone through
+  kinder gemalt_;                   // the one being painted,
+  std::size_t stelle_ = 0;          // its place among the window's graphic controls
+  grafik_element* ziel_ = nullptr;  // and what was last written into its element; null: none
+  int links_ = 0;
+  int oben_ = 0;
+};
+
+void malen(TWinControl::Fenster& fenster) {
+  const TRect flaeche = *std::exchange(fenster.ungueltig, std::nullopt);
+  dom_canvas canvas(fenster, flaeche);
+  fenster.control.PaintControls(canvas, flaeche);
+  canvas.fertig();
+}
+
+// Every window, as on first showing it.
+void alles_ungueltig(TWinControl& control) {
+  control.InvalidateRect({0, 0, control.Width(), control.Height()});
+  for (const auto& kind : control.Controls()) {
+    if (auto* fenster = dynamic_cast<TWinControl*>(kind.get())) {
+      alles_ungueltig(*fenster);
+    }
+  }
+}
+
 }  // namespace
+
+void ungueltiges_malen() {
+  for (const int nummer : std::exchange(ungueltige, {})) {
+    if (const auto fenster = fenster_nach_nummer.find(nummer);
+        fenster != fenster_nach_nummer.end()) {
+      malen(*fenster->second);
+    }
+  }
+}
 
 // The page's way in: an event for the control whose element has `nummer`. Returns 1 where the
 // browser's own answer is to be left out.
@@ -236,7 +353,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_ereignis(int nummer, int art, double x, 
   if (gefunden == fenster_nach_nummer.end()) {
     return 0;
   }
-  return gefunden->second->ereignis({static_cast<ereignis::art_t>(art), x, knopf, wert, zeiger});
+  const bool ohne_browser =
+      gefunden->second->ereignis({static_cast<ereignis_art>(art), x, knopf, wert, zeiger});
+  ungueltiges_malen();
+  return ohne_browser;
 }
 
 std::string px(int pixel) {
@@ -273,30 +393,17 @@ void* TWinControl::Handle() const {
   return &fenster_->element;
 }
 
-// The graphic controls in `flaeche` take what they paint now: the browser draws it with its
-// next frame.
+// The area is painted once the browser's event or timer that made it invalid is answered, as a
+// window's update region once its message is handled.
 void TWinControl::InvalidateRect(const TRect& flaeche) const {
-  if (!gezeigt) {
+  if (!gezeigt || flaeche.Width <= 0 || flaeche.Height <= 0) {
     return;
   }
-  std::size_t stelle = 0;  // the graphic control's among the window's
-  for (auto control = controls_.begin(); control != controls_.end(); ++control) {
-    const auto* grafik = dynamic_cast<const TGraphicControl*>(control->get());
-    if (!grafik) {
-      continue;
-    }
-    const std::size_t teil = stelle / grafiken_je_teil;
-    const std::size_t danach_im_teil = grafiken_je_teil - 1 - stelle++ % grafiken_je_teil;
-    if (grafik->BoundsRect().schneidet(flaeche)) {
-      grafik_element& ziel = fenster_->grafik[grafik];
-      const knoten& auf = teilflaeche(*fenster_, teil, control, controls_.end());
-      const bool uebernommen = ziel.element ? form_wird_uebernommen() : naechstes_uebernommen();
-      const bool neu = !ziel.element && !uebernommen;
-      malen(*grafik, auf,
-            neu ? naechste_grafik(*fenster_, control, controls_.end(), danach_im_teil) : nullptr,
-            ziel, uebernommen);
-    }
+  std::optional<TRect>& ungueltig = fenster_->ungueltig;
+  if (!ungueltig) {
+    ungueltige.push_back(fenster_->element.nummer());
   }
+  ungueltig = ungueltig ? umfassend(*ungueltig, flaeche) : flaeche;
 }
 
 void TWinControl::BoundsChanged(const TRect& /*vorher*/) {
@@ -319,10 +426,6 @@ void TWinControl::AccessibleNameChanged() {
 
 void alles_zeigen(TWinControl& control) {
   gezeigt = true;
-  control.InvalidateRect({0, 0, control.Width(), control.Height()});
-  for (const auto& kind : control.Controls()) {
-    if (auto* fenster = dynamic_cast<TWinControl*>(kind.get())) {
-      alles_zeigen(*fenster);
-    }
-  }
+  alles_ungueltig(control);
+  ungueltiges_malen();
 }
