@@ -80,8 +80,8 @@ void loeschen(TWinControl::Fenster* fenster) {
   delete fenster;
 }
 
-void* handle(const TWinControl::Fenster& fenster) {
-  return const_cast<TWinControl::Fenster*>(&fenster);
+void* handle(TWinControl::Fenster& fenster) {
+  return &fenster;
 }
 
 void ungueltig(const TWinControl& control, const TRect& flaeche) {

@@ -59,7 +59,7 @@ void loeschen(TWinControl::Fenster* fenster) {
   delete fenster;
 }
 
-void* handle(const TWinControl::Fenster& fenster) {
+void* handle(TWinControl::Fenster& fenster) {
   return fenster.widget;
 }
 

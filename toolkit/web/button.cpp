@@ -1,6 +1,7 @@
 #include "toolkit/button.h"
 
 #include "fenster.h"
+#include "toolkit/backend.h"
 
 namespace {
 
@@ -22,10 +23,14 @@ struct knopf_fenster final : TWinControl::Fenster {
 
 }  // namespace
 
-TButton::TButton(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<knopf_fenster>(*this));
+namespace backend {
+
+TWinControl::Fenster* machen(TButton& knopf) {
+  return new knopf_fenster(knopf);
 }
 
-void TButton::caption_zeigen() {
-  fenster().element.text(caption_);
+void caption_zeigen(const TButton& knopf) {
+  knopf.fenster().element.text(knopf.Caption());
 }
+
+}  // namespace backend

@@ -1,20 +1,26 @@
 #include "toolkit/edit.h"
 
 #include "fenster.h"
+#include "toolkit/backend.h"
 
-TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<Fenster>(*this, "input", "feld"));
-  fenster().element.eigenschaft("type", "text");
+namespace backend {
+
+TWinControl::Fenster* machen(TEdit& feld) {
+  auto* fenster = new TWinControl::Fenster(feld, "input", "feld");
+  fenster->element.eigenschaft("type", "text");
   // A form field wants a name, which no screen reader reads.
-  fenster().element.eigenschaft("name", "feld" + std::to_string(fenster().element.nummer()));
+  fenster->element.eigenschaft("name", "feld" + std::to_string(fenster->element.nummer()));
+  return fenster;
 }
 
-void TEdit::text_zeigen() {
-  fenster().element.eigenschaft("value", text_);
+void text_zeigen(const TEdit& feld) {
+  feld.fenster().element.eigenschaft("value", feld.Text());
 }
 
 // Disabled, the browser's field takes no focus and no input, and screen readers read it as
 // unavailable.
-void TEdit::enabled_zeigen() {
-  fenster().element.schalter("disabled", !enabled_);
+void enabled_zeigen(const TEdit& feld) {
+  feld.fenster().element.schalter("disabled", !feld.Enabled());
 }
+
+}  // namespace backend

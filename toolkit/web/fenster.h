@@ -1,17 +1,17 @@
 #pragma once
 
-// The browser backend's side of the control layer: the hooks toolkit/README.md lists, on the
-// page's DOM:
-// - TWinControl: the element behind each windowed control, its place and font in CSS pixels
-//   (the form's 96-dpi pixels), and the elements of its graphic controls, one each, so that
-//   every digit and marker is a node of its own for screen readers, in parts of one surface;
-// - TForm (the page's form element, its caption the page's title), TGroupBox and TRadioGroup
-//   (framed elements with their caption set into the frame; the items native radio buttons),
-//   TScrollBar (drawn by us, with a native range input for screen readers), TButton
-//   (<button>), TEdit (a disabled <input>), TApplication (the browser runs the loop);
-// - what the platform-free controls ask of it (plattform.h): text extents and line heights,
-//   measured in the page's embedded face; the screen-reader events of labels and markers are
-//   empty, as the browser tells of every change it paints;
+// The browser backend's side of the control layer: toolkit/backend.h on the page's DOM:
+// - the element behind each windowed control, its place and font in CSS pixels (the form's
+//   96-dpi pixels), and the elements of its graphic controls, one each, so that every label and
+//   shape is a node of its own for screen readers, in parts of one surface;
+// - the form (the page's form element, its caption the page's title), group boxes and radio
+//   groups (framed elements with their caption set into the frame; the items native radio
+//   buttons, placed by item_flaeche), the scroll bar (drawn by us, with a native range input
+//   for screen readers), buttons (<button>), fields (a disabled <input>); the browser runs the
+//   loop;
+// - text extents and line heights, measured in the page's embedded face; of the changes for
+//   screen readers only the bar's are written at once, as the browser tells of every change
+//   the elements are painted with;
 // - TCanvas over the graphic controls' elements: what PaintControls paints becomes their text,
 //   place, font and fill;
 // - what screen readers see: the shared description of digits and markers as text, with their
@@ -22,7 +22,7 @@
 // bar is drawn by us: its pointer's geometry, repeat and drag are the shared leisten_zeiger's,
 // to which scrollbar.cpp adds the elements, the timers, the pointer's capture and its
 // coordinates in the bar's pixels; its keys and the wheel, scaled per deltaMode, go through the
-// shared table and remainder. The radio items take their arrows themselves.
+// shared table and remainder; the radio items' arrows through the radio group's.
 // The page (seite.js) hands every DOM event inside the form to web_ereignis with the number of
 // the nearest windowed control's element (its data-nr), each kind of event by its number in the
 // list both are built with (ereignisse.json).
@@ -121,6 +121,6 @@ void vom_browser(void* daten) {
   ungueltiges_malen();
 }
 
-class TForm;
-// The main form went away: the page says so (application.cpp).
-void form_geschlossen(TForm& form);
+class TScrollBar;
+// Writes the bar's new name or description into its range input (scrollbar.cpp).
+void leiste_zugang_zeigen(const TScrollBar& leiste, const zugangs_aenderung& aenderung);

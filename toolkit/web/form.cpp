@@ -1,32 +1,33 @@
 #include "toolkit/form.h"
 
 #include "fenster.h"
+#include "toolkit/backend.h"
+
+namespace backend {
 
 // The form stands in the page's #programm, hidden until it is shown.
-TForm::TForm() : TWinControl(nullptr) {
-  fenster_einsetzen(std::make_unique<Fenster>(*this, "div", "form"));
-  fenster().element.schalter("hidden", true);
+TWinControl::Fenster* machen(TForm& form) {
+  auto* fenster = new TWinControl::Fenster(form, "div", "form");
+  fenster->element.schalter("hidden", true);
+  return fenster;
 }
 
 // The page is the window: its title is the form's, with the program's name.
-void TForm::caption_zeigen() {
-  seiten_titel(caption_);
+void caption_zeigen(const TForm& form) {
+  seiten_titel(form.Caption());
 }
 
 // The page shows the form before the program runs, and gives it the keyboard focus
 // (seite.js).
-void TForm::Show() {
-  fenster().element.schalter("hidden", false);
-  alles_zeigen(*this);
+void zeigen(TForm& form) {
+  form.fenster().element.schalter("hidden", false);
+  alles_zeigen(form);
   form_gebaut();
 }
 
-void TForm::Close() {
-  fenster().element.schalter("hidden", true);
-  form_geschlossen(*this);
+void schliessen(TForm& form) {
+  form.fenster().element.schalter("hidden", true);
+  form.geschlossen();
 }
 
-// The size is the client area's; the page places the form.
-void TForm::BoundsChanged(const TRect& /*vorher*/) {
-  fenster().element.ort(0, 0, Width(), Height());
-}
+}  // namespace backend

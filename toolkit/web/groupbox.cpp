@@ -1,6 +1,7 @@
 #include "toolkit/groupbox.h"
 
 #include "fenster.h"
+#include "toolkit/backend.h"
 
 // The caption is set into the frame at the top left; the box is a group named by it.
 rahmen::rahmen(TWinControl::Fenster& box, const char* rolle)
@@ -27,10 +28,14 @@ struct box_fenster final : TWinControl::Fenster {
 
 }  // namespace
 
-TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<box_fenster>(*this));
+namespace backend {
+
+TWinControl::Fenster* machen(TGroupBox& box) {
+  return new box_fenster(box);
 }
 
-void TGroupBox::caption_zeigen() {
-  static_cast<box_fenster&>(fenster()).titel.beschriften(caption_);
+void caption_zeigen(const TGroupBox& box) {
+  static_cast<box_fenster&>(box.fenster()).titel.beschriften(box.Caption());
 }
+
+}  // namespace backend

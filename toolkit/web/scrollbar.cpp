@@ -182,7 +182,7 @@ struct leisten_fenster final : TWinControl::Fenster, leisten_zeiger::umgebung {
   bool tastendruck(int nummer) const {
     const std::optional<TScrollBar::taste> taste = taste_von(static_cast<taste_leiste>(nummer));
     if (taste) {
-      leiste().ausfuehren(TScrollBar::aktion_der_taste(*taste));
+      leiste().taste_gedrueckt(*taste);
     }
     return taste.has_value();
   }
@@ -199,30 +199,37 @@ leisten_fenster& leiste_von(TWinControl::Fenster& fenster) {
 
 }  // namespace
 
-TScrollBar::TScrollBar(TWinControl* parent) : TWinControl(parent) {
-  fenster_einsetzen(std::make_unique<leisten_fenster>(*this));
-  bereich_zeigen();
+namespace backend {
+
+TWinControl::Fenster* machen(TScrollBar& leiste) {
+  return new leisten_fenster(leiste);
 }
 
 // A drag writes the position at every step; the range only when it changes.
-void TScrollBar::bereich_zeigen() {
-  leisten_fenster& f = leiste_von(fenster());
-  if (f.bereich_gezeigt.first != min_ || f.bereich_gezeigt.second != max_) {
-    f.bereich_gezeigt = {min_, max_};
-    f.wert.eigenschaft("min", std::to_string(min_));
-    f.wert.eigenschaft("max", std::to_string(max_));
+void bereich_zeigen(const TScrollBar& leiste) {
+  leisten_fenster& f = leiste_von(leiste.fenster());
+  if (f.bereich_gezeigt.first != leiste.Min() || f.bereich_gezeigt.second != leiste.Max()) {
+    f.bereich_gezeigt = {leiste.Min(), leiste.Max()};
+    f.wert.eigenschaft("min", std::to_string(leiste.Min()));
+    f.wert.eigenschaft("max", std::to_string(leiste.Max()));
   }
-  f.wert.eigenschaft("value", std::to_string(position_));
+  const std::string position = std::to_string(leiste.Position());
+  f.wert.eigenschaft("value", position);
   // Chromium tells screen readers of a value that a script sets only through aria-valuenow.
-  f.wert.attribut("aria-valuenow", std::to_string(position_));
+  f.wert.attribut("aria-valuenow", position);
   f.griff_zeigen();
 }
 
-void TScrollBar::zugang_geaendert(zugang art) {
-  leisten_fenster& f = leiste_von(fenster());
-  if (art == zugang::name && zugangs_name_) {
-    f.wert.attribut("aria-label", zugangs_name_());
-  } else if (art == zugang::beschreibung && zugangs_beschreibung_) {
-    f.beschreibung.text(zugangs_beschreibung_());
+}  // namespace backend
+
+// The bar's name and description are its range input's; a change is written there, and the
+// browser tells screen readers of it.
+void leiste_zugang_zeigen(const TScrollBar& leiste, const zugangs_aenderung& aenderung) {
+  leisten_fenster& f = leiste_von(leiste.fenster());
+  const zugangs_angaben a = leiste.beschreiben();
+  if (aenderung.art == zugangs_aenderung::art_t::name) {
+    f.wert.attribut("aria-label", a.name);
+  } else if (aenderung.art == zugangs_aenderung::art_t::beschreibung) {
+    f.beschreibung.text(a.beschreibung);
   }
 }

@@ -1,5 +1,3 @@
-#include "toolkit/steuerelement.h"
-
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -10,7 +8,8 @@
 #include <vector>
 
 #include "fenster.h"
-#include "toolkit/zugangsangaben.h"
+#include "toolkit/backend.h"
+#include "toolkit/scrollbar.h"
 
 namespace {
 
@@ -92,12 +91,12 @@ std::string stil_von(const grafik_element& gemalt) {
 }
 
 // What a reading cursor says of a graphic control that a screen reader would otherwise read by
-// its name alone: a digit ("IP-Adresse, 1. Block, Bit 8: 1") and a marker ("..., Lampe: rot").
-// Widget roles fail there: browse mode reads a text box by its name and not its content, and
-// no engine exposes a check box that is read-only, not operable and not "unavailable". Plain
-// text is all three in every engine and is read by line, word and character: the name, unseen,
-// before the digit, or the marker's colour after its name. Other text is the element's content
-// alone.
+// its name alone: a label with a name of its own ("Bit 8: 1") and a shape ("Bit 8, marker:
+// checked", in the words its description gives the state). Widget roles fail there: browse mode
+// reads a text box by its name and not its content, and no engine exposes a check box that is
+// read-only, not operable and not "unavailable". Plain text is all three in every engine and is
+// read by line, word and character: the name, unseen, before the label's text, or the state
+// after the shape's name. Other text is the element's content alone.
 bool mit_ansage(const zugangs_angaben& a) {
   return a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen ||
          (a.rolle == zugangs_angaben::rolle_t::text && !a.wert.empty());
@@ -105,7 +104,7 @@ bool mit_ansage(const zugangs_angaben& a) {
 
 std::string ansage(const zugangs_angaben& a) {
   if (a.rolle == zugangs_angaben::rolle_t::kontrollkaestchen) {
-    return a.name + (a.angekreuzt ? ": rot" : ": weiß");
+    return a.zustand.empty() ? a.name : a.name + ": " + a.zustand;
   }
   return a.name + ": ";
 }
@@ -265,7 +264,7 @@ class dom_canvas final : public TCanvas {
     if (!ziel_) {
       return;
     }
-    const zugangs_angaben a = zugang_beschreiben(**gemalt_);
+    const zugangs_angaben a = (*gemalt_)->beschreiben();
     if (!ziel_->element) {
       const std::size_t teil = stelle_ / grafiken_je_teil;
       const std::size_t danach_im_teil = grafiken_je_teil - 1 - stelle_ % grafiken_je_teil;
@@ -385,44 +384,67 @@ bool TWinControl::Fenster::ereignis(const ::ereignis& /*e*/) {
   return false;
 }
 
-void TWinControl::fenster_loeschen::operator()(Fenster* fenster) const {
+namespace backend {
+
+void loeschen(TWinControl::Fenster* fenster) {
   delete fenster;
 }
 
-void* TWinControl::Handle() const {
-  return &fenster_->element;
+void* handle(TWinControl::Fenster& fenster) {
+  return &fenster.element;
 }
 
 // The area is painted once the browser's event or timer that made it invalid is answered, as a
 // window's update region once its message is handled.
-void TWinControl::InvalidateRect(const TRect& flaeche) const {
+void ungueltig(const TWinControl& control, const TRect& flaeche) {
   if (!gezeigt || flaeche.Width <= 0 || flaeche.Height <= 0) {
     return;
   }
-  std::optional<TRect>& ungueltig = fenster_->ungueltig;
-  if (!ungueltig) {
-    ungueltige.push_back(fenster_->element.nummer());
+  TWinControl::Fenster& fenster = control.fenster();
+  if (!fenster.ungueltig) {
+    ungueltige.push_back(fenster.element.nummer());
   }
-  ungueltig = ungueltig ? umfassend(*ungueltig, flaeche) : flaeche;
+  fenster.ungueltig = fenster.ungueltig ? umfassend(*fenster.ungueltig, flaeche) : flaeche;
 }
 
-void TWinControl::BoundsChanged(const TRect& /*vorher*/) {
-  fenster_->element.ort(Left(), Top(), Width(), Height());
-  fenster_->groesse_geaendert();
+// The form's size is the client area's; the page places the form.
+void platz_zeigen(const TWinControl& control) {
+  TWinControl::Fenster& fenster = control.fenster();
+  const bool form = !control.Parent();
+  fenster.element.ort(form ? 0 : control.Left(), form ? 0 : control.Top(), control.Width(),
+                      control.Height());
+  fenster.groesse_geaendert();
 }
 
-void TWinControl::FontChanged() {
-  fenster_->element.stil("font", css_schrift(Font()));
+void schrift_zeigen(const TWinControl& control) {
+  control.fenster().element.stil("font", css_schrift(control.Font()));
 }
 
 // The form's names show in the page, for whoever looks at it with the browser's tools.
-void TWinControl::NameChanged() {
-  fenster_->element.attribut("data-name", Name());
+void name_zeigen(const TWinControl& control) {
+  control.fenster().element.attribut("data-name", control.Name());
 }
 
-void TWinControl::AccessibleNameChanged() {
-  fenster_->element.attribut("aria-label", AccessibleName());
+void zugangsname_zeigen(const TWinControl& control) {
+  control.fenster().element.attribut("aria-label", control.AccessibleName());
 }
+
+}  // namespace backend
+
+namespace backend {
+
+// The elements carry a label's new text and a shape's state when they are painted, and the
+// browser tells screen readers of it; the bar's name and description are written at once.
+void zugang_geaendert(const TControl& control, const zugangs_aenderung& aenderung) {
+  if (const auto* leiste = dynamic_cast<const TScrollBar*>(&control)) {
+    leiste_zugang_zeigen(*leiste, aenderung);
+  }
+}
+
+// Its element goes with its parent's.
+void grafik_entfernt(const TGraphicControl& /*control*/) {}
+
+}  // namespace backend
 
 void alles_zeigen(TWinControl& control) {
   gezeigt = true;

@@ -183,7 +183,7 @@ void backend::loeschen(TWinControl::Fenster* fenster) {
   delete fenster;
 }
 
-void* backend::handle(const TWinControl::Fenster& fenster) {
+void* backend::handle(TWinControl::Fenster& fenster) {
   return fenster.hwnd;
 }
 

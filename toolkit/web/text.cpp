@@ -1,9 +1,8 @@
-#include "toolkit/plattform.h"
-
 #include <cmath>
 
 #include "fenster.h"
 #include "schrift_masse.h"
+#include "toolkit/backend.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ void je_zeichen(std::string_view text, F mit) {
 
 }  // namespace
 
-namespace plattform {
+namespace backend {
 
 // From the face's own metrics, made at build time: the program sizes its labels before the
 // face has loaded, the same in every browser.
@@ -46,11 +45,4 @@ int zeilen_hoehe(const TFont& font) {
   return text_groesse(font, "").Height;
 }
 
-// The elements carry the new text and state when they are painted, and the browser tells
-// screen readers of it.
-void text_geaendert(const TLabel& /*label*/, const std::string& /*vorher*/) {}
-void markierung_geaendert(const TShape& /*shape*/) {}
-// Its element goes with its parent's.
-void grafik_entfernt(const TGraphicControl& /*control*/) {}
-
-}  // namespace plattform
+}  // namespace backend
