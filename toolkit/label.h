@@ -17,7 +17,7 @@ class TLabel : public TGraphicControl, public beschriftung {
   void Paint(TCanvas& canvas) const override;
 
   // Read-only text named by its accessible name, else by its caption; a label with a name of
-  // its own (a digit) has its caption as its value: "IP-Adresse, 1. Block, Bit 1", "1".
+  // its own has its caption as its value: named "Bit 1", valued "1".
   zugangs_angaben beschreiben() const override;
 
  protected:
