@@ -31,7 +31,7 @@ TWinControl::Fenster* machen(TScrollBar& leiste);   // a horizontal bar; only th
 TWinControl::Fenster* machen(TButton& knopf);       // never a default button; click, Space: OnClick
 TWinControl::Fenster* machen(TEdit& feld);          // a single-line field
 void loeschen(TWinControl::Fenster* fenster);       // destroys the window, children first
-void* handle(TWinControl::Fenster& fenster);  // QWidget*, HWND, or the element's knoten*
+void* handle(TWinControl::Fenster& fenster);        // QWidget*, HWND, or the element's knoten*
 
 void ungueltig(const TWinControl& control, const TRect& flaeche);  // repaint that part, later
 void platz_zeigen(const TWinControl& control);        // a form: its client area's size alone
