@@ -171,10 +171,10 @@ void zugang_geaendert(const TControl& control, const zugangs_aenderung& aenderun
   static constexpr const char* arten[] = {"name", "wert", "beschreibung", "zustand"};
   std::string angabe = arten[static_cast<int>(aenderung.art)];
   if (aenderung.item >= 0) {
-    angabe += " " + std::to_string(aenderung.item);
+    angabe.append(" ").append(std::to_string(aenderung.item));
   }
   if (!aenderung.vorher.empty()) {
-    angabe += " vorher " + aenderung.vorher;
+    angabe.append(" vorher ").append(aenderung.vorher);
   }
   notieren("zugang_geaendert", &control, angabe);
 }
