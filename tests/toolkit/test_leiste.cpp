@@ -85,7 +85,8 @@ struct leiste_unter_test final : leisten_zeiger::umgebung {
   std::string schreibzeiten() const {
     std::string texte;
     for (const auto& [zeit, position] : geschrieben) {
-      texte += (texte.empty() ? "" : " ") + std::to_string(zeit) + ':' + std::to_string(position);
+      texte.append(texte.empty() ? "" : " ").append(std::to_string(zeit)).append(":");
+      texte.append(std::to_string(position));
     }
     return texte;
   }
