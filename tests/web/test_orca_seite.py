@@ -65,8 +65,12 @@ def als_lernende_bedienen(seite, mitschrift):
                        for folge in ((leiste(0), adressen("0.0.0.0")), (Ansage("Focus mode"),))),
            zeit=GEDULD, was="Orca to tell the bar or to go into focus mode")
     schritt(["Tab"], "adressen:0", *ADRESSEN)
-    # Back on the bar, which tells what it edits and what the AND gave.
+    # Back on the bar, which tells what it edits and what the AND gave. A learner hears it out:
+    # Orca may go into focus mode on it only then, and a key pressed while it switches is
+    # Orca's own (End would go to the page's end in browse mode).
+    zurueck = mitschrift.stand()
     schritt(["shift+Tab"], "ScrollBar1", leiste(0), adressen("0.0.0.0"))
+    zeile_abwarten(mitschrift, zurueck, "the bar and what it edits", ruhe=1)
     # Each step says the value and the addresses; one that Orca cuts short may come first.
     schritt(["End"], "ScrollBar1", wert=255,
             auch=(adressen("255.0.0.0"), Ansage("255", prozent(255, 255))))
