@@ -29,7 +29,6 @@ struct zugangs_angaben {
   bool ankreuzbar = false;
   bool angekreuzt = false;
 
-  bool behaelter() const { return rolle == rolle_t::fenster || rolle == rolle_t::gruppe; }
   // What the control shows as text: a label's caption, whether it is its name or its value.
   const std::string& inhalt() const { return wert.empty() ? name : wert; }
 };

@@ -324,25 +324,23 @@ TEST_CASE("each control describes itself") {
     const char* name;
     const char* wert;
     const char* aktion;
-    bool behaelter;
     bool angekreuzt;
   };
   const fall faelle[] = {
-      {"form", form.beschreiben(), rolle_t::fenster, "Form1", "", "", true, false},
-      {"box", box->beschreiben(), rolle_t::gruppe, "Ausgabe", "", "", true, false},
-      {"radiogruppe", gruppe->beschreiben(), rolle_t::gruppe, "Block", "", "", true, false},
+      {"form", form.beschreiben(), rolle_t::fenster, "Form1", "", "", false},
+      {"box", box->beschreiben(), rolle_t::gruppe, "Ausgabe", "", "", false},
+      {"radiogruppe", gruppe->beschreiben(), rolle_t::gruppe, "Block", "", "", false},
       {"item", gruppe->item_beschreiben(0), rolle_t::optionsfeld, "1. Block", "", "Auswählen",
-       false, false},
-      {"gewaehltes item", gruppe->item_beschreiben(1), rolle_t::optionsfeld, "2. Block", "",
-       "Auswählen", false, true},
-      {"leiste", leiste->beschreiben(), rolle_t::bildlaufleiste, "Leiste", "192", "", false, false},
-      {"knopf", knopf->beschreiben(), rolle_t::knopf, "schließen", "", "Drücken", false, false},
-      {"feld", feld->beschreiben(), rolle_t::feld, "IP-Adresse, 1. Block dezimal", "192", "", false,
        false},
-      {"lampe", lampe->beschreiben(), rolle_t::kontrollkaestchen, "Bit 1, Lampe", "", "", false,
-       true},
+      {"gewaehltes item", gruppe->item_beschreiben(1), rolle_t::optionsfeld, "2. Block", "",
+       "Auswählen", true},
+      {"leiste", leiste->beschreiben(), rolle_t::bildlaufleiste, "Leiste", "192", "", false},
+      {"knopf", knopf->beschreiben(), rolle_t::knopf, "schließen", "", "Drücken", false},
+      {"feld", feld->beschreiben(), rolle_t::feld, "IP-Adresse, 1. Block dezimal", "192", "",
+       false},
+      {"lampe", lampe->beschreiben(), rolle_t::kontrollkaestchen, "Bit 1, Lampe", "", "", true},
       {"lampe ohne deutung", ohne_deutung->beschreiben(), rolle_t::kontrollkaestchen, "", "", "",
-       false, false},
+       false},
   };
   for (const fall& f : faelle) {
     INFO(f.was);
@@ -350,7 +348,6 @@ TEST_CASE("each control describes itself") {
     CHECK(f.a.name == f.name);
     CHECK(f.a.wert == f.wert);
     CHECK(f.a.aktion == f.aktion);
-    CHECK(f.a.behaelter() == f.behaelter);
     CHECK(f.a.angekreuzt == f.angekreuzt);
   }
   CHECK(feld->beschreiben().nur_lesen);

@@ -488,7 +488,8 @@ void backend::zugang_geaendert(const TControl& control, const zugangs_aenderung&
     return;
   }
   if (const auto* fenster = dynamic_cast<const TWinControl*>(&control)) {
-    NotifyWinEvent(ereignis, hwnd_von(fenster), OBJID_CLIENT, aenderung.item + 1);
+    const LONG kind = aenderung.item < 0 ? CHILDID_SELF : aenderung.item + 1;
+    NotifyWinEvent(ereignis, hwnd_von(fenster), OBJID_CLIENT, kind);
   } else {
     NotifyWinEvent(ereignis, hwnd_von(control.Parent()), OBJID_CLIENT, kind_nummer(control));
   }
